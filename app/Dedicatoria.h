@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+
+// The dedication dialog, opened by Ctrl+Alt+Z.
+class TDedicatoriaa : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDedicatoriaa(QWidget* parent = nullptr);
+
+    // A fresh dialog at every opening, shown modally and destroyed on closing.
+    static void showModal();
+
+    QLabel* Image1;
+    QLabel* Label3;
+    QFrame* Bevel3;
+    QFrame* Bevel1;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// The 337 municipality names of the selector, in list order.
+QStringList municipalityNames();

@@ -1,0 +1,25 @@
+#include "app/platform.h"
+
+#include "app/connection_check.h"
+#include "app/web_engine_browser.h"
+#include "panels/web_addresses.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+class DesktopOpener : public DocumentOpener {
+public:
+    void open(const QUrl& address) override { QDesktopServices::openUrl(address); }
+};
+
+} // namespace
+
+Platform Platform::system()
+{
+    return Platform{
+        std::make_shared<TcpConnectionProbe>(QString::fromLatin1(web_addresses::kFactSheetHost), 443, 2000),
+        std::make_shared<DesktopOpener>(),
+        [](QWidget* parent) -> BrowserWidget* { return new WebEngineBrowser(parent); },
+    };
+}

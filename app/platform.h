@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QObject;
+class QWidget;
+class BrowserWidget;
+
+// Answers whether the machine reaches the Internet. Asynchronous, so the
+// window never waits on the network.
+class ConnectionProbe {
+public:
+    virtual ~ConnectionProbe() = default;
+    // Calls done(connected) once, on the thread of context, unless context dies first.
+    virtual void check(QObject* context, std::function<void(bool connected)> done) = 0;
+};
+
+// The desktop's "open" action for a web address or a local document.
+class DocumentOpener {
+public:
+    virtual ~DocumentOpener() = default;
+    virtual void open(const QUrl& address) = 0;
+};
+
+// What the main window needs from the machine it runs on; tests replace each piece.
+struct Platform {
+    std::shared_ptr<ConnectionProbe> connection;
+    std::shared_ptr<DocumentOpener> documents;
+    std::function<BrowserWidget*(QWidget* parent)> makeBrowser;
+
+    static Platform system();
+};

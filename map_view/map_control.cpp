@@ -1,0 +1,3 @@
+#include "map_view/map_control.h"
+
+MapControl::MapControl(QWidget* parent) : QWidget(parent) {}
