@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/platform.h"
+#include "tests/support/recording_browser.h"
+
+#include <QList>
+#include <QUrl>
+
+class FixedConnectionProbe : public ConnectionProbe {
+public:
+    explicit FixedConnectionProbe(bool connected) : connected_(connected) {}
+    void check(QObject*, std::function<void(bool)> done) override
+    {
+        ++checks;
+        done(connected_);
+    }
+    int checks = 0;
+
+private:
+    bool connected_;
+};
+
+class RecordingOpener : public DocumentOpener {
+public:
+    void open(const QUrl& address) override { opened << address; }
+    QList<QUrl> opened;
+};
+
+// A platform with no network, no desktop and no browser engine.
+inline Platform fakePlatform(std::shared_ptr<FixedConnectionProbe> probe = std::make_shared<FixedConnectionProbe>(true),
+                             std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>())
+{
+    return Platform{probe, opener, [](QWidget* parent) -> BrowserWidget* { return new RecordingBrowser(parent); }};
+}

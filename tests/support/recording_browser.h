@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/browser_widget.h"
+
+#include <QStringList>
+
+// A web view that only remembers what it was asked to show or run.
+class RecordingBrowser : public BrowserWidget {
+public:
+    using BrowserWidget::BrowserWidget;
+
+    void openUrl(const QUrl& address) override { calls << QStringLiteral("url ") + address.toString(); }
+    void openLocalFile(const QString& path) override { calls << QStringLiteral("file ") + path; }
+    void loadHtml(const QString& html, const QUrl&) override
+    {
+        calls << QStringLiteral("html");
+        pageLoaded = !html.isEmpty();
+    }
+    bool runScript(const QString& script) override
+    {
+        calls << QStringLiteral("script ") + script;
+        return pageLoaded;
+    }
+
+    QStringList calls;
+    bool pageLoaded = false;
+};
