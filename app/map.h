@@ -8,6 +8,7 @@
 #include <QString>
 
 class BrowserWidget;
+class WebView;
 class MapControl;
 class QAction;
 class QComboBox;
@@ -162,6 +163,8 @@ private:
 
     // --- Selection state (base_selection.cpp) ---
     QString currentMunicipalityCode_;
+    WebView* ScriptWindow = nullptr; // the web map page, once loaded
+    bool isWebMapActive() const;
 
     // --- Panel state (base_panels.cpp) ---
 };
