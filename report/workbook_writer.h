@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class SheetModel;
+
+// One worksheet of a municipal report: the tab's caption and its sheet.
+struct WorkbookSheet {
+    QString name;
+    const SheetModel* sheet = nullptr;
+    bool gridLines = false; // the contacts sheet shows its grid
+};
+
+// Writes the sheets as a spreadsheet workbook (.xlsx) that keeps their look:
+// texts, numbers with their formats, formulas with their values, fonts, fills,
+// alignment, word break, edges, merges, column widths and row heights.
+// Throws std::runtime_error, with a message for the user, when the file cannot be written.
+void writeWorkbook(const QString& path, const QList<WorkbookSheet>& sheets);

@@ -1,0 +1,83 @@
+#include "panels/sheet_grid.h"
+#include "report/workbook_writer.h"
+#include "tests/report/workbook_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(WorkbookWriter, KeepsTheSheetsLook)
+{
+    SheetModel sheet;
+    sheet.setText({1, 1}, QStringLiteral("Municipio Potosí"));
+    sheet.setBold({1, 1});
+    sheet.setFontSize({1, 1}, 15);
+    sheet.setFontColour({1, 1}, 1);
+    sheet.setFill({1, 1}, 42);
+    sheet.setAlignment({1, 1}, HorizontalAlignment::Center);
+    sheet.merge({1, 1, 4, 1});
+    sheet.setText({1, 2}, QStringLiteral("1234.5"));
+    sheet.setNumberFormat({1, 2}, 4);
+    sheet.setText({2, 2}, QStringLiteral("7"));
+    sheet.setText({3, 2}, QStringLiteral("=B3+C3"));
+    sheet.setNumberFormat({3, 2}, 3);
+    sheet.recalculate();
+    sheet.setText({1, 3}, QStringLiteral("FUENTE:  Ejemplo"));
+    sheet.setWordBreak({1, 3});
+    for (Edge edge : {Edge::Left, Edge::Top, Edge::Bottom})
+        sheet.setEdge({1, 3}, edge);
+    sheet.setEdge({2, 3}, Edge::Top);
+    sheet.setColumnWidth(0, 15);
+    sheet.setRowHeight(1, 30);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("libro.xlsx"));
+    writeWorkbook(path, {{QStringLiteral("Producción Agrícola"), &sheet}});
+
+    const QJsonArray book = readWorkbookBack(path);
+    ASSERT_EQ(book.size(), 1);
+    const QJsonObject ws = book[0].toObject();
+    EXPECT_EQ(ws["name"].toString(), "Producción Agrícola");
+    EXPECT_EQ(ws["merges"].toArray().first().toString(), "B2:E2");
+    const QJsonObject cells = ws["cells"].toObject();
+
+    const QJsonObject title = cells["B2"].toObject();
+    EXPECT_EQ(title["value"].toString(), "Municipio Potosí");
+    EXPECT_TRUE(title["bold"].toBool());
+    EXPECT_EQ(title["size"].toDouble(), 15);
+    EXPECT_EQ(title["font_colour"].toString(), "FFFFFF");
+    EXPECT_EQ(title["fill"].toString(), "99CC00");
+    EXPECT_EQ(title["align"].toString(), "center");
+    EXPECT_EQ(title["font"].toString(), "Calibri");
+
+    EXPECT_EQ(cells["B3"].toObject()["value"].toDouble(), 1234.5);
+    EXPECT_EQ(cells["B3"].toObject()["number_format"].toString(), "#,##0.00");
+    EXPECT_EQ(cells["D3"].toObject()["formula"].toString(), "=B3+C3");
+    EXPECT_EQ(cells["D3"].toObject()["value"].toDouble(), 1241.5);
+    EXPECT_EQ(cells["D3"].toObject()["number_format"].toString(), "#,##0");
+
+    EXPECT_EQ(cells["B4"].toObject()["edges"].toArray(), (QJsonArray{"left", "top", "bottom"}));
+    EXPECT_TRUE(cells["B4"].toObject()["wrap"].toBool());
+    EXPECT_EQ(cells["C4"].toObject()["edges"].toArray(), QJsonArray{"top"});
+
+    // The file stores widths in characters of 7 pixels, the cell padding included.
+    EXPECT_NEAR(ws["widths"].toObject()["A"].toDouble(), 15 / 7.0, 0.01);
+    EXPECT_NEAR(ws["widths"].toObject()["B"].toDouble(), 150 / 7.0, 0.01); // the default width
+    EXPECT_NEAR(ws["heights"].toObject()["2"].toDouble(), 22.5, 0.01); // 30 pixels
+}
+
+TEST(WorkbookWriter, UnwritablePathIsAnErrorWithTheFileNamed)
+{
+    SheetModel sheet;
+    const QString path = QStringLiteral("/proc/no-such-folder/libro.xlsx");
+    try {
+        writeWorkbook(path, {{QStringLiteral("Hoja"), &sheet}});
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(path));
+    }
+}
+
+} // namespace
