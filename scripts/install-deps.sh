@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-webengine-dev libgl-dev
-  libgdal-dev
+  libgdal-dev libgeos-dev
   libjs-leaflet fonts-crosextra-carlito
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev python3 python3-openpyxl

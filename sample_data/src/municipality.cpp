@@ -39,6 +39,11 @@ int departmentNumber(const QString& department)
     return i + 1;
 }
 
+QString departmentDisplayName(const QString& department)
+{
+    return department == "Potosi" ? QString("Potosí") : department;
+}
+
 std::vector<Municipality> readMunicipalities(const QString& csvPath)
 {
     const char* const openOptions[] = {"AUTODETECT_TYPE=NO", nullptr};

@@ -27,5 +27,6 @@ struct Municipality {
 std::vector<Municipality> readMunicipalities(const QString& csvPath);
 
 int departmentNumber(const QString& department);
+QString departmentDisplayName(const QString& department); // with its accent, for pages and documents
 
 } // namespace sample_data

@@ -3,7 +3,6 @@
 #include "text_encoding.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -14,7 +13,7 @@ RecordFileWriter::RecordFileWriter(const QStringList& titles) : titles_(encodeRe
 void RecordFileWriter::addMunicipality(const QStringList& fields)
 {
     records_.push_back(encodeRecord(fields));
-    ++municipalities_;
+    keys_ << fields.value(0);
 }
 
 void RecordFileWriter::addItem(const QStringList& fields)
@@ -44,7 +43,7 @@ QByteArray RecordFileWriter::bytes() const
 {
     QByteArray out;
     out.reserve(recordCount() * RecordSize);
-    out += encodeRecord({QString::number(recordCount()), QString::number(municipalities_)});
+    out += encodeRecord({QString::number(recordCount()), QString::number(municipalityCount())});
     out += titles_;
     for (const QByteArray& record : records_)
         out += record;
@@ -53,8 +52,9 @@ QByteArray RecordFileWriter::bytes() const
 
 void RecordFileWriter::save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes()) < 0 || !file.commit())
+    QFile file(path);
+    const QByteArray content = bytes();
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 

@@ -23,7 +23,8 @@ public:
     void addMunicipality(const QStringList& fields);
     void addItem(const QStringList& fields);
 
-    int municipalityCount() const { return municipalities_; }
+    int municipalityCount() const { return static_cast<int>(keys_.size()); }
+    const QStringList& municipalityKeys() const { return keys_; }
     int recordCount() const { return static_cast<int>(records_.size()) + 2; }
 
     // Record 0 gives the record count and, in its second field, the number of municipality blocks.
@@ -35,7 +36,7 @@ private:
 
     QByteArray titles_;
     std::vector<QByteArray> records_;
-    int municipalities_ = 0;
+    QStringList keys_;
 };
 
 } // namespace sample_data

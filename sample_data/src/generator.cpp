@@ -1,0 +1,169 @@
+#include "generator.h"
+
+#include "calendar_image.h"
+#include "coverage.h"
+#include "geodata.h"
+#include "map_layers.h"
+#include "municipality.h"
+#include "parallel.h"
+#include "partition.h"
+#include "plan_document.h"
+#include "profile.h"
+#include "record_files.h"
+#include "roads.h"
+#include "salt_flats.h"
+#include "weather_pages.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace sample_data {
+
+namespace {
+
+// Files of earlier runs that this run may replace; anything else in the folders is left alone.
+const struct {
+    const char* folder;
+    const char* pattern;
+} generatedFiles[] = {
+    {"bases", "*.verid"}, {"bases", "buscar.html"},
+    {"bases", "municipios.*"}, {"bases", "caminos.*"}, {"bases", "rios_menores.*"},
+    {"bases", "poblaciones.*"}, {"bases", "capitalesdep.*"},
+    {"clima", "[0-9][0-9][0-9][0-9][0-9][0-9].html"},
+    {"calendarios", "[0-9][0-9][0-9][0-9][0-9][0-9].png"},
+    {"pdms", "[0-9][0-9][0-9][0-9][0-9][0-9].pdf"},
+};
+
+void prepareFolders(const QDir& out)
+{
+    for (const char* folder : {"bases", "clima", "calendarios", "pdms"})
+        if (!out.mkpath(folder))
+            throw std::runtime_error("cannot create " + out.filePath(folder).toStdString());
+    for (const auto& g : generatedFiles) {
+        QDir dir(out.filePath(g.folder));
+        for (const QString& name : dir.entryList({g.pattern}, QDir::Files))
+            dir.remove(name);
+    }
+}
+
+// A plain write: the folders are rebuilt from scratch, and syncing hundreds of small files to
+// disk one by one would take longer than generating them.
+void saveFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+std::vector<Place> placesOf(const std::vector<const std::vector<NamedShape>*>& pointLayers)
+{
+    std::vector<Place> places;
+    for (const auto* layer : pointLayers)
+        for (const NamedShape& p : *layer)
+            places.push_back({p.geometry->toPoint()->getX(), p.geometry->toPoint()->getY()});
+    return places;
+}
+
+std::vector<Place> seatsOf(const std::vector<Municipality>& municipalities)
+{
+    std::vector<Place> places;
+    for (const Municipality& m : municipalities)
+        places.push_back({m.seatLon, m.seatLat});
+    return places;
+}
+
+void writePages(const QDir& out, const std::vector<MunicipalityData>& data)
+{
+    forEachIndexInParallel(static_cast<int>(data.size()), [&](int i) {
+        const MunicipalityData& d = data[i];
+        const Municipality& m = *d.municipality;
+        if (hasWeatherPage(m))
+            saveFile(out.filePath("clima/" + m.code + ".html"), weatherPage(m).toUtf8());
+        if (hasCalendar(m)) {
+            const QString path = out.filePath("calendarios/" + m.code + ".png");
+            if (!calendarImage(m, d.profile).save(path, "PNG"))
+                throw std::runtime_error("cannot write " + path.toStdString());
+        }
+        if (hasDevelopmentPlan(m))
+            saveFile(out.filePath("pdms/" + m.code + ".pdf"), developmentPlanPdf(m, d.profile));
+    });
+}
+
+void writeReport(QTextStream& report, const std::vector<MunicipalityData>& data,
+                 const std::vector<WrittenRecordFile>& files)
+{
+    for (const WrittenRecordFile& file : files) {
+        QStringList absent;
+        for (const MunicipalityData& d : data)
+            if (!file.municipalityKeys.contains(municipalityKey(*d.municipality)))
+                absent << d.municipality->name + " (" + d.municipality->code + ")";
+        report << file.name << ": " << file.municipalityKeys.size() << " municipalities; absent ("
+               << absent.size() << "): " << absent.join(", ") << "\n";
+    }
+    auto count = [&](bool (*has)(const Municipality&)) {
+        return std::count_if(data.begin(), data.end(), [&](const MunicipalityData& d) { return has(*d.municipality); });
+    };
+    report << "clima: " << count(hasWeatherPage) << " pages; calendarios: " << count(hasCalendar)
+           << " images; pdms: " << count(hasDevelopmentPlan) << " documents\n";
+}
+
+} // namespace
+
+void generate(const QString& sourceDir, const QString& outputDir, QTextStream* report)
+{
+    const QDir source(sourceDir);
+    const QDir out(outputDir);
+    const QString geodata = source.filePath("geodata/");
+    prepareFolders(out);
+
+    std::vector<Municipality> municipalities = readMunicipalities(geodata + "municipios.csv");
+    const std::vector<NamedShape> departments =
+        withoutOverlaps(readShapes(geodata + "departamentos.geojson", "DEPARTAM_1"));
+    const std::vector<NamedShape> outline = readShapes(geodata + "bolivia.geojson", nullptr);
+    const std::vector<NamedShape> lakes = readShapes(geodata + "lagos.geojson", "NOMBRE");
+    const std::vector<NamedShape> rivers = readShapes(geodata + "rios.geojson", nullptr, "NIVEL");
+    const std::vector<NamedShape> towns = readShapes(geodata + "poblaciones.geojson", "PUEBLOS");
+    const std::vector<NamedShape> capitals = readShapes(geodata + "capitalesdep.geojson", "COMUNIDAD");
+
+    const OGRGeometry& country = *outline.at(0).geometry;
+    const OGRGeometryUniquePtr allLakes = unionOf(lakes);
+    std::vector<Place> villages = seatsOf(municipalities);
+    for (const Place& p : placesOf({&towns, &capitals}))
+        villages.push_back(p);
+    const std::vector<NamedShape> saltFlats = drawSaltFlats(country, *allLakes, villages);
+    const OGRGeometryUniquePtr water(allLakes->Union(unionOf(saltFlats).get()));
+
+    partitionDepartments(municipalities, departments, *water);
+    std::sort(municipalities.begin(), municipalities.end(),
+              [](const Municipality& a, const Municipality& b) { return a.code < b.code; });
+
+    // Capitals first, so that a town at a capital joins the network at the capital's point.
+    const std::vector<Road> roads = buildRoads(placesOf({&capitals, &towns}), country, *water);
+
+    writeMapLayers(out.filePath("bases"),
+                   {&municipalities, &lakes, &saltFlats, &rivers, &towns, &capitals, &roads});
+
+    std::vector<MunicipalityData> data;
+    for (const Municipality& m : municipalities)
+        data.push_back({&m, makeProfile(m)});
+    const std::vector<WrittenRecordFile> recordFiles = writeRecordFiles(out.filePath("bases"), data);
+    writePages(out, data);
+
+    saveFile(out.filePath("bases/buscar.html"), readFile(source.filePath("assets/buscar.html")));
+    saveFile(out.filePath("LEEME.md"), readFile(source.filePath("assets/LEEME.md")));
+    if (report)
+        writeReport(*report, data, recordFiles);
+}
+
+} // namespace sample_data
