@@ -1,21 +1,158 @@
-// Map handlers of the main window. (Placeholder until the map control lands.)
+// Map handlers of the main window: set-up, zoom and pan, the scale rules and the selection
+// outline at every redraw, the pointer readout and the identify click.
 #include "app/map.h"
 
-#include <QDir>
+#include "app/error_report.h"
+#include "map_view/map_control.h"
 
-void TBase::wireMapEvents() {}
-bool TBase::mapWindowProc(QEvent*) { return false; }
-bool TBase::BuildMap() { return QDir(programFolder() + QStringLiteral("bases")).exists(); }
-void TBase::cxTrackBar1PropertiesChange() {}
-void TBase::cxButton1Click() {}
-void TBase::cxButton2Click() {}
-void TBase::cxButton3Click() {}
-void TBase::cxButton4Click() {}
-void TBase::cxButton5Click() {}
-void TBase::cxButton6Click() {}
-void TBase::cxButton7Click() {}
-void TBase::Map1DblClick() {}
-void TBase::Map1MouseMove(int, int) {}
-void TBase::Map1MouseDown(Qt::MouseButton, int, int) {}
-void TBase::Map1BeforeLayerDraw(int) {}
-void TBase::Map1AfterLayerDraw(int) {}
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QWheelEvent>
+
+namespace {
+
+const char kDataFolder[] = "bases";
+const int kNameFieldIndex = 4;
+
+} // namespace
+
+void TBase::wireMapEvents()
+{
+    const auto handle = [this](auto handler) { return [this, handler] { reportingErrors(this, [&] { (this->*handler)(); }); }; };
+    connect(cxTrackBar1, &QSlider::valueChanged, this, handle(&TBase::cxTrackBar1PropertiesChange));
+    connect(cxButton1, &QPushButton::clicked, this, handle(&TBase::cxButton1Click));
+    connect(cxButton2, &QPushButton::clicked, this, handle(&TBase::cxButton2Click));
+    connect(cxButton3, &QPushButton::clicked, this, handle(&TBase::cxButton3Click));
+    connect(cxButton4, &QPushButton::clicked, this, handle(&TBase::cxButton4Click));
+    connect(cxButton5, &QPushButton::clicked, this, handle(&TBase::cxButton5Click));
+    connect(cxButton6, &QPushButton::clicked, this, handle(&TBase::cxButton6Click));
+    connect(cxButton7, &QPushButton::clicked, this, handle(&TBase::cxButton7Click));
+    connect(Map1, &MapControl::doubleClicked, this, handle(&TBase::Map1DblClick));
+    connect(Map1, &MapControl::mouseMoved, this, [this](Qt::KeyboardModifiers, int x, int y) {
+        reportingErrors(this, [&] { Map1MouseMove(x, y); });
+    });
+    connect(Map1, &MapControl::mousePressed, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+        reportingErrors(this, [&] { Map1MouseDown(button, x, y); });
+    });
+    connect(Map1, &MapControl::beforeLayerDraw, this,
+            [this](int layerIndex) { reportingErrors(this, [&] { Map1BeforeLayerDraw(layerIndex); }); });
+    connect(Map1, &MapControl::afterLayerDraw, this,
+            [this](int layerIndex) { reportingErrors(this, [&] { Map1AfterLayerDraw(layerIndex); }); });
+}
+
+// The wheel over the map moves the zoom track bar, one position per wheel event.
+// A horizontal wheel is another kind of message and goes on to the map.
+bool TBase::mapWindowProc(QEvent* event)
+{
+    if (event->type() != QEvent::Wheel)
+        return false;
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint turn = wheel->angleDelta();
+    if (turn.y() == 0 && turn.x() != 0)
+        return false;
+    reportingErrors(this, [&] { cxTrackBar1->setValue(navigation::positionAfterWheel(cxTrackBar1->value(), turn.y())); });
+    return true;
+}
+
+bool TBase::BuildMap()
+{
+    return setUpMunicipalityMap(*Map1, programFolder() + QString::fromLatin1(kDataFolder));
+}
+
+void TBase::cxTrackBar1PropertiesChange()
+{
+    WorkExtent = Map1->Extent();
+    const int position = cxTrackBar1->value();
+    WorkExtent = navigation::extentAfterZoom(WorkExtent, Map1->FullExtent(), position, LastZoomPosition);
+    Map1->setExtent(WorkExtent);
+    cxTrackBar1->update();
+    LastZoomPosition = position;
+}
+
+void TBase::cxButton1Click()
+{
+    cxTrackBar1->setValue(cxTrackBar1->value() - 1);
+}
+
+void TBase::cxButton2Click()
+{
+    cxTrackBar1->setValue(cxTrackBar1->value() + 1);
+}
+
+void TBase::panStep(navigation::PanDirection direction)
+{
+    if (!navigation::canPan(cxTrackBar1->value()))
+        return;
+    WorkExtent = navigation::extentAfterPan(Map1->Extent(), direction);
+    Map1->setExtent(WorkExtent);
+    cxTrackBar1->update();
+}
+
+void TBase::cxButton3Click()
+{
+    panStep(navigation::PanDirection::Up);
+}
+
+void TBase::cxButton4Click()
+{
+    panStep(navigation::PanDirection::Left);
+}
+
+void TBase::cxButton5Click()
+{
+    panStep(navigation::PanDirection::Right);
+}
+
+void TBase::cxButton6Click()
+{
+    panStep(navigation::PanDirection::Down);
+}
+
+void TBase::cxButton7Click()
+{
+    Map1->setMousePointer(MapControl::IdentifyPointer);
+}
+
+void TBase::Map1DblClick()
+{
+    Map1->setMousePointer(MapControl::IdentifyPointer);
+}
+
+void TBase::Map1MouseMove(int x, int y)
+{
+    Label1->setText(pointerReadout(Map1->toMapPoint(x, y)));
+}
+
+// Every button acts alike. Identify lasts one press: found or not, the map goes back to pan mode.
+void TBase::Map1MouseDown(Qt::MouseButton, int x, int y)
+{
+    if (Map1->MousePointer() == MapControl::IdentifyPointer) {
+        MapLayer& municipalities = Map1->Layers().item(QString::fromLatin1(layer_names::Municipalities));
+        Records records = municipalities.searchByPoint(Map1->toMapPoint(x, y));
+        if (!records.atEnd())
+            setSelectorText(records.field(records.fieldName(kNameFieldIndex)).text());
+        Map1->setMousePointer(MapControl::PanPointer);
+    } else if (Map1->MousePointer() == MapControl::PanPointer) {
+        Map1->pan();
+    }
+    cxTrackBar1->update();
+}
+
+// Set just before the roads, the first detail layer drawn, so it applies to this drawing.
+void TBase::Map1BeforeLayerDraw(int layerIndex)
+{
+    if (layerIndex != draw_rules::RoadsLayerIndex)
+        return;
+    const double ratio = draw_rules::scaleRatio(Map1->Extent(), Map1->FullExtent());
+    for (const draw_rules::DetailLayer& layer : draw_rules::DetailLayers)
+        Map1->Layers().item(QString::fromLatin1(layer.name)).setVisible(draw_rules::visibleAt(layer, ratio));
+}
+
+// After every layer, so the last outline lies above them all.
+void TBase::Map1AfterLayerDraw(int)
+{
+    if (SelectedShape.isEmpty())
+        return;
+    Map1->drawShape(SelectedShape, draw_rules::highlightSymbol());
+}

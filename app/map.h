@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/platform.h"
+#include "map_view/map_control.h"
 
 #include <QIcon>
 #include <QList>
@@ -160,6 +161,9 @@ private:
 
     // --- Map state (base_map.cpp) ---
     int LastZoomPosition = 9;
+    MapRectangle WorkExtent;   // the extent while a zoom or pan step changes it
+    MapPolygon SelectedShape;  // outlined at every redraw; empty when nothing is selected
+    void panStep(navigation::PanDirection direction);
 
     // --- Selection state (base_selection.cpp) ---
     QString currentMunicipalityCode_;
@@ -167,4 +171,6 @@ private:
     bool isWebMapActive() const;
 
     // --- Panel state (base_panels.cpp) ---
+    QUrl ineAtlasAddress_; // what "Ficha INE" opens: the last load's, until the next
+    QUrl pdmDocument_;     // what "PDM" opens: the last load's, until the next
 };

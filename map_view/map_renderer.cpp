@@ -1,0 +1,121 @@
+#include "map_view/map_renderer.h"
+
+#include "map_view/shape_painter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+// Text smaller than this on screen cannot be read; it is not drawn.
+constexpr double kSmallestLabelPixels = 1.0;
+// Labels are measured before they are placed; this many heights beyond the window they cannot show.
+constexpr double kLabelReachInHeights = 12;
+
+const MapSymbol& symbolFor(const MapLayer& layer, const Feature& feature, int classField)
+{
+    const ValueMapRenderer* renderer = layer.valueRenderer();
+    if (!renderer)
+        return layer.symbol();
+    if (classField < 0)
+        return renderer->unclassifiedSymbol();
+    const int valueClass = renderer->classOf(feature.attributes[classField]);
+    return valueClass < 0 ? renderer->unclassifiedSymbol() : renderer->symbol(valueClass);
+}
+
+QPointF labelAnchor(const Feature& feature)
+{
+    const ShapeGeometry& shape = *feature.shape;
+    if (shape.kind() == ShapeKind::Point && !shape.detail().vertices.empty())
+        return shape.detail().vertices.front();
+    const MapPoint centre = shape.bounds().center();
+    return {centre.x, centre.y};
+}
+
+void drawLabels(QPainter& painter, ShapePainter& shapes, const Viewport& view, const MapLayer& layer)
+{
+    const LabelRenderer& renderer = *layer.labelRenderer();
+    const Dataset& dataset = *layer.dataset();
+    const int field = dataset.fieldIndex(renderer.field());
+    if (field < 0)
+        return;
+    const TextSymbol& symbol = renderer.symbol(0);
+    QFont font = symbol.font();
+    if (symbol.height() > 0) {
+        const double pixels = symbol.height() / view.unitsPerPixel();
+        if (pixels < kSmallestLabelPixels)
+            return;
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    }
+    const QFontMetricsF metrics(font);
+    const double reach = metrics.height() * kLabelReachInHeights;
+    const double lift = (dataset.kind == ShapeKind::Point ? layer.symbol().size / 2.0 : 0) + metrics.descent() + 1;
+    painter.setFont(font);
+    painter.setPen(symbol.color());
+
+    QSet<QString> written;
+    for (const Feature& feature : dataset.features) {
+        const QString& text = feature.attributes[field];
+        if (text.isEmpty() || feature.shape->bounds().isNull())
+            continue;
+        const QPointF anchor = shapes.toPixel(labelAnchor(feature));
+        if (!shapes.pixelInWindow(anchor, reach))
+            continue;
+        if (!renderer.allowDuplicates()) {
+            if (written.contains(text))
+                continue;
+            written.insert(text);
+        }
+        painter.drawText(QPointF(anchor.x() - metrics.horizontalAdvance(text) / 2, anchor.y() - lift), text);
+    }
+}
+
+void drawLayer(QPainter& painter, const Viewport& view, const MapLayer& layer)
+{
+    const Dataset* dataset = layer.dataset();
+    if (!dataset)
+        return;
+    ShapePainter shapes(painter, view);
+    const LabelRenderer* labels = layer.labelRenderer();
+    const bool drawSymbols = !labels || labels->drawBackground();
+    if (drawSymbols) {
+        const int classField = layer.valueRenderer() ? dataset->fieldIndex(layer.valueRenderer()->field()) : -1;
+        for (const Feature& feature : dataset->features) {
+            const MapSymbol& symbol = symbolFor(layer, feature, classField);
+            switch (feature.shape->kind()) {
+            case ShapeKind::Polygon:
+                shapes.drawPolygon(*feature.shape, symbol);
+                break;
+            case ShapeKind::Line:
+                shapes.drawLine(*feature.shape, symbol);
+                break;
+            case ShapeKind::Point:
+                shapes.drawMarkers(*feature.shape, symbol);
+                break;
+            }
+        }
+    }
+    if (labels)
+        drawLabels(painter, shapes, view, layer);
+}
+
+} // namespace
+
+void renderMap(QPainter& painter, const Viewport& view, const LayerCollection& layers, const LayerDrawHooks& hooks)
+{
+    for (int index = layers.count() - 1; index >= 0; --index) {
+        if (hooks.beforeLayer)
+            hooks.beforeLayer(index);
+        // A hook may have changed the layers' visibility, so it is read only now.
+        if (index >= layers.count())
+            continue;
+        const MapLayer& layer = layers.item(index);
+        if (view.isValid() && layer.visible())
+            drawLayer(painter, view, layer);
+        if (hooks.afterLayer)
+            hooks.afterLayer(index);
+    }
+}

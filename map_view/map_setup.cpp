@@ -1,0 +1,119 @@
+#include "map_view/map_setup.h"
+
+#include "map_view/map_control.h"
+
+namespace {
+
+// Colours are Windows colour values, 0x00BBGGRR.
+const quint32 kMunicipalityColour = 0x7CD00C;
+const quint32 kTownColour = 0xFFFFFF;
+
+struct LayerPlan {
+    const char* dataset;
+    quint32 colour;
+};
+// Added above the municipalities, bottom to top.
+const LayerPlan kDetailLayers[] = {
+    {layer_names::Roads, 0x7171FF},
+    {layer_names::MinorRivers, 0xFFFF00},
+    {layer_names::Towns, kTownColour},
+};
+const LayerPlan kCapitals = {layer_names::Capitals, 0x0000FF};
+const int kCapitalSize = 6;
+
+const char kDepartmentField[] = "DEPARTAM_1";
+struct DepartmentClass {
+    const char* value; // matched exactly: no accent in "Potosi", lakes and salt flats in capitals
+    quint32 colour;
+};
+const DepartmentClass kDepartments[] = {
+    {"Chuquisaca", 0x14F3C1}, {"La Paz", 0x5EF5FD}, {"Cochabamba", 0x83E0FC}, {"Oruro", 0x09B5FF},
+    {"Potosi", 0x188DF8},     {"Tarija", 0x0053FF}, {"Santa Cruz", 0x1FB641}, {"Beni", 0x3FE998},
+    {"Pando", 0x18FE9C},      {"LAGO", 0xFEE1AB},   {"SALAR", 0xF0E7DB},
+};
+
+const char kLabelFont[] = "Calibri";
+const char kTownField[] = "PUEBLOS";
+const int kTownPointSize = 8;
+const double kTownHeightShare = 0.0007;
+const char kCapitalField[] = "COMUNIDAD";
+const int kCapitalPointSize = 10;
+const double kCapitalHeightShare = 0.0015;
+const quint32 kCapitalTextColour = 0x122E15;
+
+std::shared_ptr<MapLayer> layerFor(const DataConnection& connection, const LayerPlan& plan)
+{
+    auto layer = std::make_shared<MapLayer>();
+    layer->setDataset(connection.findDataset(QString::fromLatin1(plan.dataset)));
+    layer->symbol().color = windowsColor(plan.colour);
+    return layer;
+}
+
+} // namespace
+
+bool setUpMunicipalityMap(MapControl& map, const QString& dataFolder)
+{
+    DataConnection connection;
+    connection.setDatabase(dataFolder);
+    if (!connection.connect())
+        return false;
+
+    map.Layers().add(layerFor(connection, {layer_names::Municipalities, kMunicipalityColour}));
+    SetDepartmentRenderer(map);
+
+    for (const LayerPlan& plan : kDetailLayers)
+        map.Layers().add(layerFor(connection, plan));
+
+    auto capitals = layerFor(connection, kCapitals);
+    capitals->symbol().size = kCapitalSize;
+    capitals->symbol().style = MapSymbol::CircleMarker;
+    map.Layers().add(capitals);
+
+    map.setExtent(map.FullExtent());
+    SetLabelRenderers(map);
+    map.refresh();
+    return true;
+}
+
+void SetDepartmentRenderer(MapControl& map)
+{
+    MapLayer& municipalities = map.Layers().item(QString::fromLatin1(layer_names::Municipalities));
+    auto renderer = std::make_shared<ValueMapRenderer>();
+    renderer->setField(QString::fromLatin1(kDepartmentField));
+    renderer->setValueCount(static_cast<int>(std::size(kDepartments)));
+    for (int i = 0; i < renderer->valueCount(); ++i) {
+        renderer->setValue(i, QString::fromUtf8(kDepartments[i].value));
+        renderer->symbol(i).color = windowsColor(kDepartments[i].colour);
+    }
+    municipalities.setRenderer(renderer);
+    map.refresh();
+}
+
+void SetLabelRenderers(MapControl& map)
+{
+    QFont font(QString::fromLatin1(kLabelFont));
+    font.setPointSize(kTownPointSize);
+
+    MapLayer& towns = map.Layers().item(QString::fromLatin1(layer_names::Towns));
+    towns.symbol().color = windowsColor(kTownColour);
+    towns.symbol().style = MapSymbol::CircleMarker;
+    auto townLabels = std::make_shared<LabelRenderer>();
+    towns.setRenderer(townLabels);
+    townLabels->setDrawBackground(true);
+    townLabels->setAllowDuplicates(true);
+    townLabels->setField(QString::fromLatin1(kTownField));
+    townLabels->symbol(0).setHeight(map.Extent().height() * kTownHeightShare);
+    townLabels->symbol(0).setFont(font);
+
+    font.setPointSize(kCapitalPointSize);
+    font.setBold(true);
+
+    MapLayer& capitals = map.Layers().item(QString::fromLatin1(layer_names::Capitals));
+    auto capitalLabels = std::make_shared<LabelRenderer>();
+    capitals.setRenderer(capitalLabels);
+    capitalLabels->setDrawBackground(true);
+    capitalLabels->setField(QString::fromLatin1(kCapitalField));
+    capitalLabels->symbol(0).setColor(windowsColor(kCapitalTextColour));
+    capitalLabels->symbol(0).setHeight(map.Extent().height() * kCapitalHeightShare);
+    capitalLabels->symbol(0).setFont(font);
+}

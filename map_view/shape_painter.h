@@ -1,0 +1,39 @@
+#pragma once
+
+#include "map_view/map_geometry.h"
+#include "map_view/symbols.h"
+#include "map_view/viewport.h"
+
+#include <QPolygonF>
+#include <QRectF>
+
+class QPainter;
+
+// Draws shapes given in map units through a viewport. It picks the shape's version for the
+// pixel size, drops vertices that fall on the same spot on screen, and cuts polygons to the
+// window so that deep zooms keep small coordinates.
+class ShapePainter {
+public:
+    ShapePainter(QPainter& painter, const Viewport& view);
+
+    // Whether a shape with these bounds can show in the window.
+    bool inView(const MapRectangle& bounds) const;
+    QPointF toPixel(const QPointF& map) const { return view_.toPixel(map); }
+    bool pixelInWindow(const QPointF& pixel, double margin) const;
+
+    void drawPolygon(const ShapeGeometry& shape, const MapSymbol& symbol);
+    void drawLine(const ShapeGeometry& shape, const MapSymbol& symbol);
+    void drawMarkers(const ShapeGeometry& shape, const MapSymbol& symbol);
+
+private:
+    void applyFill(const MapSymbol& symbol);
+    void buildPart(const VertexParts& parts, std::size_t part);
+
+    QPainter& painter_;
+    const Viewport& view_;
+    MapRectangle visible_;
+    QRectF clip_;
+    double tolerance_ = 0;
+    QPolygonF part_; // reused between parts to spare allocations
+    QPolygonF clipped_;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// A Windows colour value, 0x00BBGGRR, as a colour.
+QColor windowsColor(quint32 value);
+
+// How a feature is drawn. Style means: for fills 0 solid, 1 outline only; for points 0 a circle.
+struct MapSymbol {
+    static constexpr int SolidFill = 0;
+    static constexpr int TransparentFill = 1;
+    static constexpr int CircleMarker = 0;
+
+    QColor color = QColor(128, 128, 128);
+    QColor outlineColor = Qt::black;
+    int size = 1; // line and outline width, or point diameter, in pixels
+    int style = 0;
+};
+
+// How a label's text is drawn. The height is in map units, so labels keep their size on the
+// ground as the map zooms; the font gives the face, weight and slant.
+class TextSymbol {
+public:
+    QColor color() const { return color_; }
+    void setColor(const QColor& color) { color_ = color; }
+    double height() const { return height_; }
+    void setHeight(double height) { height_ = height; }
+    QFont font() const { return font_; }
+    // The symbol keeps its own copy: later changes to the caller's font do not reach it.
+    void setFont(const QFont& font) { font_ = font; }
+
+private:
+    QColor color_ = Qt::black;
+    double height_ = 0;
+    QFont font_;
+};
+
+// Colours features by the text of one field: each class value has its own symbol. A feature
+// whose value matches no class exactly is drawn with the unclassified symbol.
+class ValueMapRenderer {
+public:
+    QString field() const { return field_; }
+    void setField(const QString& field) { field_ = field; }
+    int valueCount() const { return static_cast<int>(classes_.size()); }
+    void setValueCount(int count);
+    QString value(int index) const;
+    void setValue(int index, const QString& value);
+    MapSymbol& symbol(int index);
+    const MapSymbol& symbol(int index) const;
+    const MapSymbol& unclassifiedSymbol() const { return unclassified_; }
+    // The class of a value, or -1.
+    int classOf(const QString& value) const;
+
+private:
+    struct ValueClass {
+        QString value;
+        MapSymbol symbol;
+    };
+    const ValueClass& at(int index) const;
+
+    QString field_;
+    std::vector<ValueClass> classes_;
+    MapSymbol unclassified_{QColor(190, 190, 190)};
+};
+
+// Labels each feature with the text of one field, at its location.
+class LabelRenderer {
+public:
+    QString field() const { return field_; }
+    void setField(const QString& field) { field_ = field; }
+    // First option: the layer's own symbols are drawn under the labels.
+    bool drawBackground() const { return drawBackground_; }
+    void setDrawBackground(bool on) { drawBackground_ = on; }
+    // Second option: a text already written in a drawing is written again for another feature.
+    bool allowDuplicates() const { return allowDuplicates_; }
+    void setAllowDuplicates(bool on) { allowDuplicates_ = on; }
+    int symbolCount() const { return 1; }
+    TextSymbol& symbol(int index);
+    const TextSymbol& symbol(int index) const;
+
+private:
+    QString field_;
+    bool drawBackground_ = false;
+    bool allowDuplicates_ = false;
+    TextSymbol symbol_;
+};

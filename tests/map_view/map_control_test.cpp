@@ -1,0 +1,178 @@
+#include "map_view/map_control.h"
+#include "tests/map_view/map_test_support.h"
+#include "tests/map_view/shapefile_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using map_test::colourAt;
+using map_test::sendMouse;
+using map_test::shown;
+
+class MapControlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        fixture::writeMiniBolivia(folder_.path());
+        map_.resize(400, 200);
+        ASSERT_TRUE(setUpMunicipalityMap(map_, folder_.path()));
+        shown(map_);
+    }
+
+    MapPolygon polygonOf(const QString& name)
+    {
+        Records records = map_.Layers().item("municipios").searchExpression(equalsExpression("MUNICIPIO", name));
+        return records.field("shape").polygon();
+    }
+
+    QTemporaryDir folder_;
+    MapControl map_;
+};
+
+TEST_F(MapControlTest, ExtentIsTheSetAreaGrownToTheWindow)
+{
+    map_.setExtent(MapRectangle(0, 0, 30, 20));
+    MapRectangle extent = map_.Extent();
+    EXPECT_DOUBLE_EQ(extent.west(), -5);
+    EXPECT_DOUBLE_EQ(extent.east(), 35);
+    EXPECT_DOUBLE_EQ(extent.south(), 0);
+    EXPECT_DOUBLE_EQ(extent.north(), 20);
+    const MapPoint corner = map_.toMapPoint(0, 0);
+    EXPECT_DOUBLE_EQ(corner.x, -5);
+    EXPECT_DOUBLE_EQ(corner.y, 20);
+
+    const MapRectangle full = map_.FullExtent();
+    EXPECT_DOUBLE_EQ(full.width(), 30);
+    EXPECT_DOUBLE_EQ(full.height(), 20);
+    EXPECT_GE(map_.Extent().width() / full.width(), 1.0);
+
+    map_.resize(200, 200);
+    extent = map_.Extent();
+    EXPECT_DOUBLE_EQ(extent.west(), 0);
+    EXPECT_DOUBLE_EQ(extent.south(), -5);
+}
+
+TEST_F(MapControlTest, EveryDrawingCallsBackAroundEachLayerFromTheBottom)
+{
+    QStringList calls;
+    QObject::connect(&map_, &MapControl::beforeLayerDraw, &map_, [&](int i) { calls << QStringLiteral("before %1").arg(i); });
+    QObject::connect(&map_, &MapControl::afterLayerDraw, &map_, [&](int i) { calls << QStringLiteral("after %1").arg(i); });
+    map_.Layers().item("caminos").setVisible(false);
+    map_.refresh();
+    map_.refresh();
+    map_.setExtent(map_.FullExtent());
+    shown(map_);
+    EXPECT_EQ(calls, QStringList({"before 4", "after 4", "before 3", "after 3", "before 2", "after 2", "before 1",
+                                  "after 1", "before 0", "after 0"}))
+        << "one drawing for several requests, hidden layers included";
+}
+
+TEST_F(MapControlTest, VisibilitySetBeforeALayerAppliesToThatDrawing)
+{
+    map_.setExtent(MapRectangle(0, 0, 30, 20));
+    QObject::connect(&map_, &MapControl::beforeLayerDraw, &map_, [&](int i) {
+        if (i == 3)
+            map_.Layers().item("capitalesdep").setVisible(false);
+    });
+    const QImage image = shown(map_);
+    EXPECT_EQ(colourAt(image, map_, 8, 8), QColor(253, 245, 94)) << "the capital is not drawn";
+}
+
+TEST_F(MapControlTest, ShapesDrawnAfterALayerShowUntilTheNextDrawing)
+{
+    map_.setExtent(MapRectangle(0, 0, 30, 20));
+    const QColor plainEdge = colourAt(shown(map_), map_, 5, 15);
+    const MapPolygon riberalta = polygonOf("Riberalta");
+    bool outline = true;
+    QObject::connect(&map_, &MapControl::afterLayerDraw, &map_, [&](int) {
+        if (outline)
+            map_.drawShape(riberalta, draw_rules::highlightSymbol());
+    });
+    map_.refresh();
+    const QImage outlined = shown(map_);
+    EXPECT_EQ(colourAt(outlined, map_, 5, 15), QColor(255, 0, 0)) << "red outline on the part's edge";
+    EXPECT_EQ(colourAt(outlined, map_, 2, 15), QColor(152, 233, 63)) << "not filled";
+
+    outline = false;
+    map_.refresh();
+    EXPECT_EQ(colourAt(shown(map_), map_, 5, 15), plainEdge);
+}
+
+TEST_F(MapControlTest, PanFollowsTheMouseAndDrawsOnRelease)
+{
+    map_.setExtent(MapRectangle(0, 0, 30, 20)); // 0.1 map units a pixel
+    shown(map_);
+    QObject::connect(&map_, &MapControl::mousePressed, &map_, [&] { map_.pan(); });
+    const MapPoint grabbed = map_.toMapPoint(100, 100);
+
+    sendMouse(map_, QEvent::MouseButtonPress, {100, 100}, Qt::RightButton, Qt::RightButton);
+    sendMouse(map_, QEvent::MouseMove, {150, 80}, Qt::NoButton, Qt::RightButton);
+    const MapPoint underPointer = map_.toMapPoint(150, 80);
+    EXPECT_DOUBLE_EQ(underPointer.x, grabbed.x) << "the grabbed point stays under the pointer";
+    EXPECT_DOUBLE_EQ(underPointer.y, grabbed.y);
+    const QImage dragging = shown(map_);
+    EXPECT_EQ(dragging.pixelColor(60, 110), QColor(255, 255, 255)) << "the drawing moved; the map is not drawn yet";
+
+    sendMouse(map_, QEvent::MouseButtonRelease, {150, 80}, Qt::RightButton, Qt::NoButton);
+    const MapRectangle extent = map_.Extent();
+    EXPECT_DOUBLE_EQ(extent.west(), -10);
+    EXPECT_DOUBLE_EQ(extent.south(), -2);
+    EXPECT_DOUBLE_EQ(extent.width(), 40);
+    EXPECT_EQ(colourAt(shown(map_), map_, 2, 8), QColor(253, 245, 94));
+}
+
+TEST_F(MapControlTest, PanWithoutAPressedButtonDoesNothing)
+{
+    const MapRectangle before = map_.Extent();
+    map_.pan();
+    sendMouse(map_, QEvent::MouseMove, {150, 80}, Qt::NoButton);
+    EXPECT_DOUBLE_EQ(map_.Extent().west(), before.west());
+    EXPECT_DOUBLE_EQ(map_.toMapPoint(150, 80).x, Viewport(before, QSizeF(map_.size())).toMapPoint({150, 80}).x);
+}
+
+TEST_F(MapControlTest, MouseEventsCarryWindowPixelsAndADoubleClickIsNotAPress)
+{
+    QSignalSpy moves(&map_, &MapControl::mouseMoved);
+    QSignalSpy presses(&map_, &MapControl::mousePressed);
+    QSignalSpy doubles(&map_, &MapControl::doubleClicked);
+    sendMouse(map_, QEvent::MouseMove, {12, 34}, Qt::NoButton);
+    sendMouse(map_, QEvent::MouseButtonPress, {12, 34}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(map_, QEvent::MouseButtonRelease, {12, 34}, Qt::LeftButton);
+    sendMouse(map_, QEvent::MouseButtonDblClick, {12, 34}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(map_, QEvent::MouseButtonRelease, {12, 34}, Qt::LeftButton);
+    ASSERT_EQ(moves.count(), 1);
+    EXPECT_EQ(moves[0][1].toInt(), 12);
+    EXPECT_EQ(moves[0][2].toInt(), 34);
+    ASSERT_EQ(presses.count(), 1);
+    EXPECT_EQ(presses[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_EQ(doubles.count(), 1);
+}
+
+TEST_F(MapControlTest, PointerModeStartsInPan)
+{
+    EXPECT_EQ(map_.MousePointer(), MapControl::PanPointer);
+    map_.setMousePointer(MapControl::IdentifyPointer);
+    EXPECT_EQ(map_.MousePointer(), 55);
+    EXPECT_EQ(MapControl::PanPointer, 53);
+}
+
+TEST_F(MapControlTest, FlashRunsOnTheEventLoopAndLeavesTheMapAsItWas)
+{
+    map_.setExtent(MapRectangle(0, 0, 30, 20));
+    const QImage before = shown(map_);
+    const QColor potosi = colourAt(before, map_, 25, 2);
+    map_.flashShape(polygonOf(fixture::QuotedName), 2);
+    const QColor flashed = colourAt(map_.grab().toImage(), map_, 25, 2);
+    EXPECT_EQ(flashed, QColor(255 - potosi.red(), 255 - potosi.green(), 255 - potosi.blue())) << "inverted at once";
+    EXPECT_EQ(colourAt(map_.grab().toImage(), map_, 2, 8), QColor(253, 245, 94)) << "only the shape flashes";
+    QTest::qWait(800);
+    EXPECT_EQ(colourAt(map_.grab().toImage(), map_, 25, 2), potosi);
+}
+
+} // namespace

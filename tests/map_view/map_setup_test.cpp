@@ -1,0 +1,165 @@
+#include "map_view/map_control.h"
+#include "tests/map_view/map_test_support.h"
+#include "tests/map_view/shapefile_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+using map_test::colourAt;
+using map_test::shown;
+
+class MapSetUp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root_.isValid());
+        ASSERT_TRUE(QDir(root_.path()).mkdir("bases"));
+        fixture::writeMiniBolivia(bases());
+        map_.resize(300, 200);
+    }
+
+    QString bases() const { return root_.filePath("bases"); }
+
+    QTemporaryDir root_;
+    MapControl map_;
+};
+
+TEST_F(MapSetUp, AddsTheFiveLayersBottomToTopNumberedFromTheTop)
+{
+    ASSERT_TRUE(setUpMunicipalityMap(map_, bases()));
+    const struct {
+        const char* name;
+        QColor colour;
+    } expected[] = {
+        {"capitalesdep", QColor(255, 0, 0)},     {"poblaciones", QColor(255, 255, 255)},
+        {"rios_menores", QColor(0, 255, 255)},   {"caminos", QColor(255, 113, 113)},
+        {"municipios", QColor(12, 208, 124)},
+    };
+    ASSERT_EQ(map_.Layers().count(), 5);
+    for (int index = 0; index < 5; ++index) {
+        const MapLayer& layer = map_.Layers().item(index);
+        EXPECT_EQ(layer.name(), expected[index].name);
+        EXPECT_EQ(layer.symbol().color, expected[index].colour) << expected[index].name;
+        EXPECT_EQ(&map_.Layers().item(QString::fromLatin1(expected[index].name)), &layer);
+    }
+    EXPECT_EQ(map_.Layers().item("capitalesdep").symbol().size, 6);
+    EXPECT_EQ(map_.Layers().item("capitalesdep").symbol().style, 0);
+    EXPECT_EQ(map_.Layers().item("poblaciones").symbol().style, 0);
+    EXPECT_THROW(map_.Layers().item("lagos"), MapError);
+
+    const MapRectangle extent = map_.Extent();
+    EXPECT_DOUBLE_EQ(extent.west(), 0);
+    EXPECT_DOUBLE_EQ(extent.east(), 30);
+    EXPECT_DOUBLE_EQ(extent.north(), 20);
+    EXPECT_DOUBLE_EQ(extent.south(), 0);
+}
+
+TEST_F(MapSetUp, ColoursMunicipalitiesByTheElevenDepartmentValues)
+{
+    ASSERT_TRUE(setUpMunicipalityMap(map_, bases()));
+    const ValueMapRenderer* renderer = map_.Layers().item("municipios").valueRenderer();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->field(), "DEPARTAM_1");
+    const struct {
+        const char* value;
+        QColor colour;
+    } classes[] = {
+        {"Chuquisaca", {193, 243, 20}}, {"La Paz", {253, 245, 94}},  {"Cochabamba", {252, 224, 131}},
+        {"Oruro", {255, 181, 9}},       {"Potosi", {248, 141, 24}},  {"Tarija", {255, 83, 0}},
+        {"Santa Cruz", {65, 182, 31}},  {"Beni", {152, 233, 63}},    {"Pando", {156, 254, 24}},
+        {"LAGO", {171, 225, 254}},      {"SALAR", {219, 231, 240}},
+    };
+    ASSERT_EQ(renderer->valueCount(), 11);
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(renderer->value(i), classes[i].value);
+        EXPECT_EQ(renderer->symbol(i).color, classes[i].colour) << classes[i].value;
+    }
+    EXPECT_EQ(renderer->classOf("Potosí"), -1);
+    EXPECT_EQ(renderer->classOf("potosi"), -1);
+    EXPECT_EQ(renderer->classOf("Lago"), -1);
+}
+
+TEST_F(MapSetUp, LabelsTownsAndCapitalsInMapUnitsOfTheSetUpExtent)
+{
+    map_.resize(300, 400); // a taller window: the extent is taller than the data
+    ASSERT_TRUE(setUpMunicipalityMap(map_, bases()));
+    const double height = map_.Extent().height();
+    EXPECT_DOUBLE_EQ(height, 40);
+
+    const LabelRenderer* towns = map_.Layers().item("poblaciones").labelRenderer();
+    ASSERT_NE(towns, nullptr);
+    EXPECT_EQ(towns->field(), "PUEBLOS");
+    EXPECT_TRUE(towns->drawBackground());
+    EXPECT_TRUE(towns->allowDuplicates());
+    EXPECT_DOUBLE_EQ(towns->symbol(0).height(), 0.0007 * height);
+    EXPECT_EQ(towns->symbol(0).font().family(), "Calibri");
+    EXPECT_EQ(towns->symbol(0).font().pointSize(), 8);
+    EXPECT_FALSE(towns->symbol(0).font().bold());
+    EXPECT_EQ(towns->symbol(0).color(), QColor(Qt::black));
+
+    const LabelRenderer* capitals = map_.Layers().item("capitalesdep").labelRenderer();
+    ASSERT_NE(capitals, nullptr);
+    EXPECT_EQ(capitals->field(), "COMUNIDAD");
+    EXPECT_TRUE(capitals->drawBackground());
+    EXPECT_FALSE(capitals->allowDuplicates());
+    EXPECT_DOUBLE_EQ(capitals->symbol(0).height(), 0.0015 * height);
+    EXPECT_EQ(capitals->symbol(0).font().pointSize(), 10);
+    EXPECT_TRUE(capitals->symbol(0).font().bold());
+    EXPECT_EQ(capitals->symbol(0).color(), QColor(21, 46, 18));
+    EXPECT_EQ(QFontInfo(capitals->symbol(0).font()).family(), "Carlito") << "Calibri's metric twin on Debian";
+}
+
+TEST_F(MapSetUp, DrawsFillsByClassHolesAndLayersInOrder)
+{
+    ASSERT_TRUE(setUpMunicipalityMap(map_, bases()));
+    const QImage image = shown(map_);
+    const struct {
+        const char* what;
+        double x, y;
+        QColor colour;
+    } cases[] = {
+        {"La Paz", 2, 8, {253, 245, 94}},
+        {"lake in La Paz's hole", 5, 5.5, {171, 225, 254}},
+        {"Potosí unclassified", 12, 2, {190, 190, 190}},
+        {"Potosi", 25, 2, {248, 141, 24}},
+        {"Beni, first part", 2, 15, {152, 233, 63}},
+        {"Beni, second part", 27, 15, {152, 233, 63}},
+        {"between Beni's parts", 12, 18, {255, 255, 255}},
+        {"capital above La Paz", 8, 8, {255, 0, 0}},
+        {"town above La Paz", 2, 2, {255, 255, 255}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(colourAt(image, map_, c.x, c.y), c.colour) << c.what;
+}
+
+TEST(MapSetUpFailures, WithoutTheFolderNothingIsAdded)
+{
+    QTemporaryDir root;
+    MapControl map;
+    EXPECT_FALSE(setUpMunicipalityMap(map, root.filePath("bases")));
+    EXPECT_EQ(map.Layers().count(), 0);
+}
+
+TEST(MapSetUpFailures, AMissingDatasetStopsTheSetUpWithAnError)
+{
+    QTemporaryDir root;
+    fixture::writeMiniBolivia(root.path());
+    for (const char* extension : {".shp", ".shx", ".dbf", ".cpg"})
+        QFile::remove(root.filePath(QStringLiteral("poblaciones") + extension));
+    MapControl map;
+    try {
+        setUpMunicipalityMap(map, root.path());
+        ADD_FAILURE() << "no error";
+    } catch (const MapError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains("poblaciones")) << error.what();
+    }
+    ASSERT_EQ(map.Layers().count(), 3) << "the layers before the missing one stay";
+    EXPECT_EQ(map.Layers().item(0).name(), "rios_menores");
+}
+
+} // namespace
