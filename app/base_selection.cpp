@@ -4,11 +4,22 @@
 #include "app/browser_widget.h"
 #include "app/error_report.h"
 #include "map_view/map_control.h"
+#include "panels/sheet_grid.h"
+#include "selection/acelerar.h"
+#include "selection/ficha_ine.h"
 #include "selection/web_map.h"
+#include "selection/zoom_level.h"
 
+#include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSlider>
 
 namespace {
+
+const char kMunicipalityCaption[] = "Datos Municipales";
+const int kStartImage = 16;
+const int kMunicipalityImage = 4;
 
 const char kActiveLookStyle[] =
     "QPushButton { color: white; border: 1px solid #1b4f8a; border-radius: 3px;"
@@ -69,5 +80,50 @@ void TBase::cxComboBox1PropertiesEditValueChanged()
     cxButton12->click();
 }
 
-void TBase::cxButton12Click() {}
-void TBase::RecenterWebMap() {}
+void TBase::cxButton12Click()
+{
+    if (tabImage(cxTabSheet1) == kStartImage) {
+        setTabImage(cxTabSheet1, kMunicipalityImage);
+        setTabCaption(cxTabSheet1, QString::fromUtf8(kMunicipalityCaption));
+    }
+    SelectedShape.clear();
+    // The name is data: a quote in it is searched for, never read as syntax.
+    const QString expression = equalsExpression(QStringLiteral("MUNICIPIO"), cxComboBox1->currentText());
+    Records found = Map1->Layers().item(QString::fromLatin1(layer_names::Municipalities)).searchExpression(expression);
+    for (SheetGrid* sheet : {cxSpreadSheet1, cxSpreadSheet2, cxSpreadSheet3, cxSpreadSheet4, cxSpreadSheet6})
+        sheet->clearAll();
+    if (found.atEnd())
+        return;
+
+    SelectedShape = found.field(Records::ShapeField).polygon();
+    const MapRectangle bounds = SelectedShape.extent();
+    cxTrackBar1->setValue(zoomLevelFor(bounds.height(), Map1->FullExtent().height()));
+    Map1->setExtent(bounds);
+    Map1->refresh();
+    cxTrackBar1->update();
+    cxTrackBar1->setFocus();
+    currentMunicipalityCode_ = found.field(QStringLiteral("CODSECCION")).text();
+    cxButton13->setVisible(!hasNoFichaIne(currentMunicipalityCode_));
+    startPanelLoad();
+    Map1->flashShape(SelectedShape, 2);
+    if (isWebMapActive())
+        RecenterWebMap();
+}
+
+// The load runs from the event loop once this handler has returned, and reads the code current then.
+void TBase::startPanelLoad()
+{
+    QPointer<TBase> window(this);
+    new TRapido([window] {
+        if (window)
+            reportingErrors(window, [&] { window->LoadPanels(); });
+    });
+}
+
+void TBase::RecenterWebMap()
+{
+    if (!ScriptWindow)
+        return;
+    const MapPoint centre = Map1->Extent().center();
+    ScriptWindow->runScript(gotoLatLngCall(centre.y, centre.x));
+}

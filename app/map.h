@@ -93,6 +93,9 @@ public:
     QString programFolder() const { return programFolder_; }
     void setProgramFolder(const QString& folder);
 
+    QString currentMunicipalityCode() const { return currentMunicipalityCode_; }
+    const MapPolygon& selectedShape() const { return SelectedShape; }
+
     // The selector's text as the program sets it; raises the value-changed handler like a user's pick.
     void setSelectorText(const QString& text);
 
@@ -169,6 +172,7 @@ private:
     QString currentMunicipalityCode_;
     WebView* ScriptWindow = nullptr; // the web map page, once loaded
     bool isWebMapActive() const;
+    void startPanelLoad();
 
     // --- Panel state (base_panels.cpp) ---
     QUrl ineAtlasAddress_; // what "Ficha INE" opens: the last load's, until the next

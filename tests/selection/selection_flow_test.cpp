@@ -1,0 +1,131 @@
+// Picking a municipality on the bundled sample data, end to end, headless.
+#include "app/map.h"
+#include "map_view/map_control.h"
+#include "panels/sheet_grid.h"
+#include "selection/zoom_level.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/modal_watcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class SelectionFlow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_ = std::make_unique<TBase>(fakePlatform());
+        window_->setProgramFolder(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
+        window_->resize(1200, 800);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_GT(window_->Map1->Layers().count(), 0) << "the map was not built";
+    }
+
+    TBase& window() { return *window_; }
+
+    void pick(const QString& name)
+    {
+        const int index = window().cxComboBox1->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        window().cxComboBox1->setCurrentIndex(index);
+        emit window().cxComboBox1->activated(index);
+    }
+
+    QString agriculturalTitle() { return window().cxSpreadSheet2->sheet().text({1, 1}); }
+
+    std::unique_ptr<TBase> window_;
+};
+
+TEST_F(SelectionFlow, PickingANameZoomsAndFillsTheTabsAfterTheHandlerReturns)
+{
+    ModalWatcher watcher;
+    pick(QStringLiteral("Potosí"));
+
+    // The handler has returned; the load waits for the event loop.
+    EXPECT_TRUE(agriculturalTitle().isEmpty());
+    EXPECT_EQ(window().currentMunicipalityCode(), "050101");
+    EXPECT_EQ(window().tabCaption(window().cxTabSheet1), "Datos Municipales");
+    EXPECT_EQ(window().tabImage(window().cxTabSheet1), 4);
+    EXPECT_TRUE(window().cxButton13->isVisibleTo(&window()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Potosí"), 5000);
+    EXPECT_TRUE(window().isTabSheetVisible(window().cxTabSheet2));
+    EXPECT_EQ(window().cxPageControl1->currentWidget(), window().cxTabSheet1);
+
+    const MapRectangle bounds = window().selectedShape().extent();
+    const MapRectangle shown = window().Map1->Extent();
+    EXPECT_NEAR(shown.center().x, bounds.center().x, 1e-9);
+    EXPECT_NEAR(shown.center().y, bounds.center().y, 1e-9);
+    EXPECT_LE(shown.west(), bounds.west());
+    EXPECT_GE(shown.east(), bounds.east());
+    EXPECT_EQ(window().cxTrackBar1->value(), zoomLevelFor(bounds.height(), window().Map1->FullExtent().height()));
+    EXPECT_TRUE(watcher.texts.isEmpty());
+}
+
+TEST_F(SelectionFlow, FichaIneHiddenOnlyForTheExceptionCodes)
+{
+    pick(QStringLiteral("Huarina"));
+    EXPECT_EQ(window().currentMunicipalityCode(), "020204");
+    EXPECT_FALSE(window().cxButton13->isVisibleTo(&window()));
+    pick(QStringLiteral("Sucre"));
+    EXPECT_TRUE(window().cxButton13->isVisibleTo(&window()));
+}
+
+TEST_F(SelectionFlow, UnknownOrQuotedNamesClearTheSheetsAndChangeNothingElse)
+{
+    pick(QStringLiteral("Sucre"));
+    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Sucre"), 5000);
+    const MapRectangle before = window().Map1->Extent();
+    const int position = window().cxTrackBar1->value();
+
+    for (const QString& name : {QStringLiteral("Ciudad Perdida"), QStringLiteral("Caiza 'D'"), QStringLiteral("x' OR '1'='1")}) {
+        ModalWatcher watcher;
+        window().setSelectorText(name);
+        QTest::qWait(20);
+        EXPECT_TRUE(watcher.texts.isEmpty()) << name.toStdString();
+        EXPECT_TRUE(agriculturalTitle().isEmpty()) << name.toStdString();
+        EXPECT_EQ(window().currentMunicipalityCode(), "010101");
+        EXPECT_EQ(window().Map1->Extent().center().x, before.center().x);
+        EXPECT_EQ(window().cxTrackBar1->value(), position);
+        EXPECT_TRUE(window().selectedShape().isEmpty());
+    }
+}
+
+TEST_F(SelectionFlow, EachLoadFillsTheCodeCurrentWhenItRuns)
+{
+    window().setSelectorText(QStringLiteral("Sucre"));
+    window().setSelectorText(QStringLiteral("Potosí"));
+    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Potosí"), 5000);
+    QTest::qWait(50);
+    EXPECT_EQ(agriculturalTitle(), QStringLiteral("Municipio Potosí"));
+    EXPECT_EQ(window().currentMunicipalityCode(), "050101");
+}
+
+TEST_F(SelectionFlow, ActiveWebMapIsRecentredOnTheMunicipality)
+{
+    auto* webMap = static_cast<RecordingBrowser*>(window().WebBrowser3);
+    pick(QStringLiteral("Sucre"));
+    EXPECT_FALSE(webMap->calls.last().startsWith("script")) << "the hidden web map was touched";
+
+    window().cxButton9->click();
+    EXPECT_EQ(window().cxButton9->property("skinName").toString(), "GlassOceans");
+    EXPECT_TRUE(window().cxButton8->property("skinName").toString().isEmpty());
+    webMap->calls.clear();
+    pick(QStringLiteral("Potosí"));
+    ASSERT_EQ(webMap->calls.size(), 1);
+    const MapPoint centre = window().Map1->Extent().center();
+    EXPECT_EQ(webMap->calls.first(), QStringLiteral("script GotoLatLng(%1,%2)")
+                                         .arg(QString::asprintf("%4.4f", centre.y), QString::asprintf("%4.4f", centre.x)));
+    window().cxButton8->click();
+    EXPECT_EQ(window().cxButton8->property("skinName").toString(), "GlassOceans");
+    EXPECT_TRUE(window().Map1->isVisible());
+}
+
+} // namespace
