@@ -103,6 +103,7 @@ void TBase::cxButton12Click()
     cxTrackBar1->update();
     cxTrackBar1->setFocus();
     currentMunicipalityCode_ = found.field(QStringLiteral("CODSECCION")).text();
+    selectedName_ = cxComboBox1->currentText();
     cxButton13->setVisible(!hasNoFichaIne(currentMunicipalityCode_));
     startPanelLoad();
     Map1->flashShape(SelectedShape, 2);

@@ -138,6 +138,7 @@ TBase::TBase(Platform platform, QWidget* parent) : QMainWindow(parent), platform
     wireMapEvents();
     wireSelectionEvents();
     wirePanelEvents();
+    wireReportEvents();
 
     reportingErrors(this, [this] { FormCreate(); });
 }

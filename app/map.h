@@ -129,6 +129,9 @@ public:
     void RecenterWebMap();
     void LoadWebMapPage(); // a creation step: the web map page goes into WebBrowser3, behind the map
 
+    // Ctrl+S: the visible data tabs of the current municipality as a workbook (base_report.cpp).
+    void SaveMunicipalReport();
+
     // Panel handlers (base_panels.cpp).
     void LoadPanels();
     void cxButton13Click();
@@ -155,6 +158,7 @@ private:
     void wireMapEvents();      // base_map.cpp
     void wireSelectionEvents(); // base_selection.cpp
     void wirePanelEvents();    // base_panels.cpp
+    void wireReportEvents();   // base_report.cpp
     bool mapWindowProc(QEvent* event); // base_map.cpp: true when the event was consumed
 
     Platform platform_;
@@ -170,6 +174,7 @@ private:
 
     // --- Selection state (base_selection.cpp) ---
     QString currentMunicipalityCode_;
+    QString selectedName_; // the name of the last municipality found
     WebView* ScriptWindow = nullptr; // the web map page, once loaded
     bool isWebMapActive() const;
     void startPanelLoad();

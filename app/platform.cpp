@@ -5,6 +5,9 @@
 #include "panels/web_addresses.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
 
 namespace {
 
@@ -21,5 +24,11 @@ Platform Platform::system()
         std::make_shared<TcpConnectionProbe>(QString::fromLatin1(web_addresses::kFactSheetHost), 443, 2000),
         std::make_shared<DesktopOpener>(),
         [](QWidget* parent) -> BrowserWidget* { return new WebEngineBrowser(parent); },
+        [](QWidget* parent, const QString& proposedName) {
+            const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            return QFileDialog::getSaveFileName(parent, QStringLiteral("Guardar las tablas del municipio"),
+                                                QDir(folder).filePath(proposedName),
+                                                QStringLiteral("Libro de hoja de cálculo (*.xlsx)"));
+        },
     };
 }

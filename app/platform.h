@@ -29,6 +29,8 @@ struct Platform {
     std::shared_ptr<ConnectionProbe> connection;
     std::shared_ptr<DocumentOpener> documents;
     std::function<BrowserWidget*(QWidget* parent)> makeBrowser;
+    // Asks where to save a file, proposing a name; empty when the user cancels.
+    std::function<QString(QWidget* parent, const QString& proposedName)> askSavePath;
 
     static Platform system();
 };

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -20,7 +22,12 @@ class SelectionFlow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window_ = std::make_unique<TBase>(fakePlatform());
+        Platform platform = fakePlatform();
+        platform.askSavePath = [this](QWidget*, const QString& proposed) {
+            proposedNames_ << proposed;
+            return saveFolder_.filePath(proposed);
+        };
+        window_ = std::make_unique<TBase>(std::move(platform));
         window_->setProgramFolder(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
         window_->resize(1200, 800);
         window_->show();
@@ -40,6 +47,8 @@ protected:
 
     QString agriculturalTitle() { return window().cxSpreadSheet2->sheet().text({1, 1}); }
 
+    QTemporaryDir saveFolder_;
+    QStringList proposedNames_;
     std::unique_ptr<TBase> window_;
 };
 
@@ -126,6 +135,21 @@ TEST_F(SelectionFlow, ActiveWebMapIsRecentredOnTheMunicipality)
     window().cxButton8->click();
     EXPECT_EQ(window().cxButton8->property("skinName").toString(), "GlassOceans");
     EXPECT_TRUE(window().Map1->isVisible());
+}
+
+TEST_F(SelectionFlow, CtrlSSavesTheShownTablesOnceAMunicipalityIsSelected)
+{
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(proposedNames_.isEmpty());
+
+    pick(QStringLiteral("Potosí"));
+    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Potosí"), 5000);
+    window().activateWindow();
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(proposedNames_, QStringList{"050101 Potosí.xlsx"});
+    QFile saved(saveFolder_.filePath(proposedNames_.first()));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.read(2), "PK"); // a zip container, as every .xlsx is
 }
 
 } // namespace

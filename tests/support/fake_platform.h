@@ -30,5 +30,6 @@ public:
 inline Platform fakePlatform(std::shared_ptr<FixedConnectionProbe> probe = std::make_shared<FixedConnectionProbe>(true),
                              std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>())
 {
-    return Platform{probe, opener, [](QWidget* parent) -> BrowserWidget* { return new RecordingBrowser(parent); }};
+    return Platform{probe, opener, [](QWidget* parent) -> BrowserWidget* { return new RecordingBrowser(parent); },
+                    [](QWidget*, const QString&) { return QString(); }};
 }

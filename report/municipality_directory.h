@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The municipalities of a data folder's map layer: code ("CODSECCION") and
+// name ("MUNICIPIO"), in the layer's order. Lakes and salt flats have no code
+// and are left out.
+struct MunicipalityEntry {
+    QString code;
+    QString name;
+};
+
+// Throws std::runtime_error, with a message for the user, when the layer cannot be read.
+QList<MunicipalityEntry> readMunicipalityDirectory(const QString& dataFolder);

@@ -1,0 +1,133 @@
+// ruvel-informe on the bundled sample data: the workbooks it writes and its exit statuses.
+#include "report/progress_bar.h"
+#include "tests/report/workbook_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kDataFolder = QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER);
+
+struct InformeRun {
+    int status = -1;
+    QString errors;
+};
+
+InformeRun informe(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(RUVEL_INFORME), arguments);
+    process.waitForFinished(120000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QJsonObject sheetNamed(const QJsonArray& book, const QString& name)
+{
+    for (const QJsonValue& sheet : book)
+        if (sheet.toObject()["name"].toString() == name)
+            return sheet.toObject();
+    return {};
+}
+
+TEST(Informe, WritesTheMunicipalityWorkbookAsTheWindowShowsIt)
+{
+    QTemporaryDir out;
+    const InformeRun run = informe({"--datos", kDataFolder, "--salida", out.path(), "050101"});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    const QJsonArray book = readWorkbookBack(out.filePath(QStringLiteral("050101 Potosí.xlsx")));
+    QStringList names;
+    for (const QJsonValue& sheet : book)
+        names << sheet.toObject()["name"].toString();
+    EXPECT_EQ(names, (QStringList{"Producción Agrícola", "Producción Pecuaria", "Ejecución Presupuestaria",
+                                  "Gestión del Riesgo Agropecuario", "Contactos Municipales"}));
+
+    const QJsonObject crops = sheetNamed(book, "Producción Agrícola");
+    EXPECT_TRUE(crops["merges"].toArray().contains(QJsonValue("B2:F2")));
+    const QJsonObject cells = crops["cells"].toObject();
+    EXPECT_EQ(cells["B2"].toObject()["value"].toString(), "Municipio Potosí");
+    EXPECT_EQ(cells["B2"].toObject()["fill"].toString(), "99CC00");
+    EXPECT_EQ(cells["C4"].toObject()["number_format"].toString(), "#,##0");
+    EXPECT_EQ(cells["D4"].toObject()["number_format"].toString(), "#,##0.00");
+    EXPECT_TRUE(cells["C4"].toObject()["value"].isDouble());
+    EXPECT_NEAR(crops["widths"].toObject()["C"].toDouble(), 140 / 7.0, 0.01);
+
+    const QJsonObject livestock = sheetNamed(book, "Producción Pecuaria")["cells"].toObject();
+    const QJsonObject total = livestock["D3"].toObject();
+    EXPECT_EQ(total["formula"].toString(), "=B5+C5+D5+E5+B7+C7+D7+E7");
+    double sum = 0;
+    for (const char* cell : {"B5", "C5", "D5", "E5", "B7", "C7", "D7", "E7"})
+        sum += livestock[cell].toObject()["value"].toDouble();
+    EXPECT_EQ(total["value"].toDouble(), sum);
+    EXPECT_GT(sum, 0);
+
+    const QJsonObject contacts = sheetNamed(book, "Contactos Municipales")["cells"].toObject();
+    EXPECT_EQ(contacts["E6"].toObject()["edges"].toArray(), QJsonArray{"top"});
+    EXPECT_EQ(contacts["B6"].toObject()["value"].toString(),
+              "FUENTE:  Federación de Asociaciones Municipales de Bolivia, 2011");
+}
+
+TEST(Informe, ExitStatusTellsWhatWasWritten)
+{
+    QTemporaryDir out;
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* saying;
+    } cases[] = {
+        {{"--datos", kDataFolder, "--salida", out.filePath("uno.xlsx"), "010101"}, 0, ""},
+        {{"--datos", kDataFolder, "--salida", out.path(), "999999", "010101"}, 1, "999999"},
+        {{"--datos", kDataFolder, "--salida", out.path(), "../../etc"}, 1, "../../etc"},
+        {{"--datos", kDataFolder}, 2, "Uso:"},
+        {{"--datos"}, 2, "Uso:"},
+        {{"--formato", "csv", "010101"}, 2, "--formato"},
+        {{"--todos", "010101"}, 2, "Uso:"},
+        {{"--datos", out.filePath("sin-datos"), "010101"}, 1, "sin-datos"},
+    };
+    for (const auto& c : cases) {
+        const InformeRun run = informe(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.saying))) << run.errors.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(out.filePath("uno.xlsx")));
+    EXPECT_TRUE(QFile::exists(out.filePath("010101 Sucre.xlsx"))); // written despite the unknown code
+}
+
+// A record file cut short fails only the municipalities whose search reads past its end.
+TEST(Informe, DamagedRecordFileFailsOneMunicipalityAndTheOthersAreWritten)
+{
+    QTemporaryDir data;
+    QDir(data.path()).mkdir("bases");
+    const QDir bases(kDataFolder + "/bases");
+    for (const QString& file : bases.entryList(QDir::Files)) {
+        if (file != "agricola.verid")
+            QFile::link(bases.filePath(file), data.filePath("bases/" + file));
+    }
+    QFile whole(bases.filePath("agricola.verid"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    QFile cut(data.filePath("bases/agricola.verid"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(2580 * 40)); // the count record still counts every record
+    cut.close();
+
+    QTemporaryDir out;
+    const InformeRun run = informe({"--datos", data.path(), "--salida", out.path(), "010101", "090101"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.errors.contains("090101")) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains("010101")) << run.errors.toStdString();
+    EXPECT_TRUE(QFile::exists(out.filePath("010101 Sucre.xlsx")));
+    EXPECT_FALSE(QFile::exists(out.filePath("090101 Cobija.xlsx")));
+}
+
+TEST(ProgressBar, ShowsCountAndTimeLeft)
+{
+    EXPECT_EQ(ProgressBar::line(0, 337, 0, 10), "[..........]   0/337  quedan 0:00");
+    EXPECT_EQ(ProgressBar::line(100, 337, 10000, 10), "[##........] 100/337  quedan 0:24");
+    EXPECT_EQ(ProgressBar::line(337, 337, 61000, 10), "[##########] 337/337  quedan 0:00");
+}
+
+} // namespace
