@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class SheetModel;
+class WebView;
+
+// The data tabs, in their order on the page control.
+enum class PanelTab { FactSheet, Agricultural, Livestock, Budget, Weather, Risk, Calendar, Contacts };
+
+// What the panel loader needs from the window that shows the panels. The main
+// window adapts itself to it; tests and tools supply their own.
+class PanelHost {
+public:
+    virtual ~PanelHost() = default;
+
+    virtual QString programFolder() const = 0;    // with a trailing '/'
+    virtual QString municipalityCode() const = 0; // the current municipality's
+    virtual QString municipalityName() const = 0; // as the selector shows it
+    // Where the calendar page goes when the program folder cannot be written.
+    virtual QString cacheFolder() const = 0;
+
+    virtual void setTabVisible(PanelTab tab, bool visible) = 0;
+    virtual void activateTab(PanelTab tab) = 0;
+    virtual void setPdmButtonVisible(bool visible) = 0;
+    // What "Ficha INE" and "PDM" open until the next load; empty opens nothing.
+    virtual void setDocuments(const QUrl& ineAtlas, const QUrl& pdm) = 0;
+
+    virtual WebView& webView(PanelTab tab) = 0;   // FactSheet, Weather, Calendar
+    virtual SheetModel& sheet(PanelTab tab) = 0;  // Agricultural, Livestock, Budget, Risk, Contacts
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+// Record data files: a plain sequence of 2580-byte records, each twenty
+// fields of one length byte and 128 bytes of Windows-1252 text. Record 0
+// gives the record count, record 1 the titles, the rest the municipalities'
+// blocks: a municipality record, in some files followed by its items.
+inline constexpr int kRecordFieldCount = 20;
+inline constexpr int kRecordFieldSize = 129;
+inline constexpr int kRecordSize = kRecordFieldCount * kRecordFieldSize; // 2580
+inline constexpr int kMaxItemRecords = 45;
+
+// An unreadable file, or a record read beyond the end of the file.
+class RecordFileIoError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A count-record field that is not a decimal integer.
+class RecordFileConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Record {
+    std::array<QString, kRecordFieldCount> fields;
+    const QString& operator[](int field) const { return fields.at(field); }
+};
+
+struct ItemRecord {
+    Record record;
+    bool category = false; // a category row; a sub-item row otherwise
+};
+
+class RecordFile {
+public:
+    RecordFile() = default;
+    explicit RecordFile(const QString& path) { open(path); }
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile() { close(); }
+
+    // Opens the file and reads the count record. Throws RecordFileIoError or
+    // RecordFileConversionError.
+    void open(const QString& path);
+    void close();
+
+    int recordCount() const { return recordCount_; }
+    // The twenty field texts of record n; throws RecordFileIoError when the
+    // file holds no whole record n.
+    Record read(int n);
+    // The first record from record 2 on, below the record count, whose key
+    // holds the code, byte for byte, anywhere in it.
+    std::optional<int> FindMunicipalityRecord(const QString& code);
+    // The item records after municipality record m, at most 45, up to the
+    // next record whose key holds "MUNICIPIO" or the record count.
+    std::vector<ItemRecord> ReadItemRecords(int m);
+
+private:
+    QByteArrayView recordBytes(int n);
+    QByteArrayView keyOf(int n);
+
+    QFile file_;
+    const uchar* mapped_ = nullptr;
+    qint64 size_ = 0;
+    QByteArray buffer_;
+    int recordCount_ = 0;
+};
+
+// Windows-1252 text as Unicode, every byte value included.
+QString decodeWindows1252(QByteArrayView bytes);
