@@ -1,0 +1,55 @@
+// From a name committed in the selector to the end of the panel load, on the bundled sample
+// data: search, zoom, map redraw, the hand-off, and the twelve tables. Web views do nothing.
+#include "app/map.h"
+#include "panels/sheet_grid.h"
+#include "tests/support/fake_platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFont>
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(RUVEL_BIN_DIR);
+const QStringList kNames = {QStringLiteral("Potosí"), QStringLiteral("Nuestra Señora de La Paz"),
+                            QStringLiteral("Comarapa"), QStringLiteral("Cobija")};
+
+void BM_SelectToPanelsLoaded(benchmark::State& state)
+{
+    if (!QDir(kProgramFolder + QStringLiteral("/bases")).exists()) {
+        state.SkipWithError("no sample data: build the sample_data target first");
+        return;
+    }
+    TBase window(fakePlatform());
+    window.setProgramFolder(kProgramFolder);
+    window.resize(1200, 900);
+    window.show();
+    QApplication::processEvents();
+    int next = 0;
+    for (auto _ : state) {
+        const QString name = kNames[next++ % kNames.size()];
+        const QString title = QStringLiteral("Municipio ") + name;
+        window.setSelectorText(name);
+        QElapsedTimer patience;
+        patience.start();
+        while (window.cxSpreadSheet2->sheet().text({1, 1}) != title && patience.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QApplication::processEvents(); // the map's redraw, queued behind the load
+    }
+}
+BENCHMARK(BM_SelectToPanelsLoaded)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
