@@ -7,7 +7,7 @@ namespace sample_data {
 namespace {
 
 // Whole hectares and tonnes, yields and values with two decimals: the table's number formats.
-const QStringList titles = {"CULTIVO", "SUPERFICIE (ha)", "RENDIMIENTO (t/ha)", "PRODUCCIÓN (t)",
+const QStringList titles = {"CULTIVO", "SUPERFICIE (ha)", "REND. (t/ha)", "PROD. (t)",
                             "VALOR (miles de Bs)"};
 
 // A category's (and the municipality's) yield is its production over its area.

@@ -207,6 +207,32 @@ void partitionDepartment(std::vector<Municipality*>& members, const OGRGeometry&
     }
 }
 
+// The source outlines leave a few small detached pieces far from their department's land
+// (artefacts of splitting the country along its internal borders). A municipality that got
+// one would span half the country, so such pieces are dropped; islands lie close and stay.
+constexpr double strayPieceShare = 0.01;
+constexpr double strayPieceDistanceDegrees = 0.5;
+
+OGRGeometryUniquePtr withoutFarStrayPieces(const OGRGeometry& shape)
+{
+    const auto* pieces = dynamic_cast<const OGRMultiPolygon*>(&shape);
+    if (!pieces || pieces->getNumGeometries() < 2)
+        return OGRGeometryUniquePtr(shape.clone());
+    const OGRPolygon* largest = nullptr;
+    for (const OGRPolygon* piece : pieces)
+        if (!largest || piece->get_Area() > largest->get_Area())
+            largest = piece;
+    const double total = pieces->get_Area();
+    auto kept = std::make_unique<OGRMultiPolygon>();
+    for (const OGRPolygon* piece : pieces) {
+        const bool stray = piece->get_Area() < strayPieceShare * total &&
+                           piece->Distance(largest) > strayPieceDistanceDegrees;
+        if (!stray)
+            kept->addGeometry(piece);
+    }
+    return OGRGeometryUniquePtr(kept.release());
+}
+
 } // namespace
 
 std::vector<NamedShape> withoutOverlaps(const std::vector<NamedShape>& departments)
@@ -215,7 +241,7 @@ std::vector<NamedShape> withoutOverlaps(const std::vector<NamedShape>& departmen
     OGRGeometryUniquePtr taken;
     for (const NamedShape& d : departments) {
         OGRGeometryUniquePtr own(taken ? d.geometry->Difference(taken.get()) : d.geometry->clone());
-        own = polygonsOnly(*own);
+        own = withoutFarStrayPieces(*polygonsOnly(*own));
         taken.reset(taken ? taken->Union(own.get()) : own->clone());
         result.push_back({d.name, d.group, std::move(own)});
     }
