@@ -1,10 +1,8 @@
 // Speed of the panel load on the bundled data: the search of the agricultural
 // file for its last municipality, and a whole load with web views that do nothing.
-#include "panels/panel_host.h"
 #include "panels/panel_loader.h"
 #include "panels/record_file.h"
-#include "panels/sheet_model.h"
-#include "panels/web_view.h"
+#include "report/headless_panels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,47 +38,6 @@ bool sampleDataMissing(benchmark::State& state)
     return true;
 }
 
-class NoWebView : public WebView {
-public:
-    void openUrl(const QUrl&) override {}
-    void openLocalFile(const QString&) override {}
-    void loadHtml(const QString&, const QUrl&) override {}
-    bool runScript(const QString&) override { return false; }
-};
-
-class BenchHost : public PanelHost {
-public:
-    explicit BenchHost(QString code) : code_(std::move(code)) {}
-    QString programFolder() const override { return kProgramFolder; }
-    QString municipalityCode() const override { return code_; }
-    QString municipalityName() const override { return QStringLiteral("Municipio de prueba"); }
-    QString cacheFolder() const override { return cache_.path(); }
-    void setTabVisible(PanelTab, bool) override {}
-    void activateTab(PanelTab) override {}
-    void setPdmButtonVisible(bool) override {}
-    void setDocuments(const QUrl&, const QUrl&) override {}
-    WebView& webView(PanelTab) override { return view_; }
-    SheetModel& sheet(PanelTab tab) override { return sheets_[int(tab)]; }
-    void clearSheets()
-    {
-        for (SheetModel& sheet : sheets_)
-            sheet.clearAll();
-    }
-    int cellsWritten() const
-    {
-        int cells = 0;
-        for (const SheetModel& sheet : sheets_)
-            cells += int(sheet.usedCells().size());
-        return cells;
-    }
-
-private:
-    QString code_;
-    QTemporaryDir cache_;
-    NoWebView view_;
-    SheetModel sheets_[8];
-};
-
 void BM_FindLastMunicipality(benchmark::State& state)
 {
     if (sampleDataMissing(state))
@@ -100,14 +57,21 @@ void BM_WholePanelLoad(benchmark::State& state)
 {
     if (sampleDataMissing(state))
         return;
-    BenchHost host(lastMunicipalityCode());
+    const QString code = lastMunicipalityCode();
+    QTemporaryDir cache;
+    int cells = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        host.clearSheets(); // the selection's part, before the load
+        HeadlessPanels panels(kProgramFolder, code, QStringLiteral("Municipio de prueba"), cache.path());
         state.ResumeTiming();
-        PanelLoader(host).run();
+        PanelLoader(panels).run();
+        state.PauseTiming();
+        cells = 0;
+        for (const WorkbookSheet& sheet : panels.reportSheets())
+            cells += int(sheet.sheet->usedCells().size());
+        state.ResumeTiming();
     }
-    state.counters["cells"] = host.cellsWritten();
+    state.counters["cells"] = cells;
 }
 BENCHMARK(BM_WholePanelLoad)->Unit(benchmark::kMillisecond);
 
