@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need.
 # Only missing packages are installed; through sudo when not root.
+# Usage: install-deps.sh [asan|fuzz]: the checked builds' extras (make test-asan, make fuzz).
 set -euo pipefail
 
 packages=(
@@ -10,8 +11,15 @@ packages=(
   libjs-leaflet fonts-crosextra-carlito
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev python3 python3-openpyxl
-
 )
+
+# Only the checked builds need these: make test and make run never need clang.
+case "${1:-}" in
+  asan) packages+=(libasan8 libubsan1) ;;               # GCC's sanitizer runtimes
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;         # clang with libFuzzer and its sanitizers
+  "") ;;
+  *) echo "uso: $0 [asan|fuzz]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
