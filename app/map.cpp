@@ -143,7 +143,13 @@ TBase::TBase(Platform platform, QWidget* parent) : QMainWindow(parent), platform
     reportingErrors(this, [this] { FormCreate(); });
 }
 
-TBase::~TBase() = default;
+TBase::~TBase()
+{
+    // Closing moves the focus out of the selector, whose signals would then run a search in a
+    // window whose members are already destroyed: no child reaches the window from here on.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
 
 void TBase::setProgramFolder(const QString& folder)
 {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <stdexcept>
 
@@ -12,6 +13,10 @@ const char kPageName[] = "calendario.html";
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
+    // A link in the page's place would carry the page to wherever it points, even outside the
+    // program's folders: the page replaces the link instead.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        return false;
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
 }

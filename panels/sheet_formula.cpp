@@ -7,6 +7,11 @@ namespace {
 
 struct SyntaxFault {};
 
+// Every nesting (a parenthesis, a sign, a function's argument) passes through one more unary().
+// Deeper than any table or 128-byte data field can write: beyond it the text is not read as a
+// formula, so that no text, however long, can exhaust the stack.
+constexpr int kMaxNesting = 200;
+
 // An operand as read: a value, or a reference that SUM reads as a range.
 struct Operand {
     CellValue value;
@@ -57,6 +62,13 @@ private:
 
     Operand unary()
     {
+        if (depth_ >= kMaxNesting)
+            throw SyntaxFault{};
+        ++depth_;
+        const struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{depth_};
         const QChar op = peek();
         if (op == u'-' || op == u'+') {
             ++pos_;
@@ -272,6 +284,7 @@ private:
     QStringView text_;
     const CellLookup& lookup_;
     qsizetype pos_ = 0;
+    int depth_ = 0;
 };
 
 } // namespace
