@@ -112,14 +112,16 @@ void writeCell(lxw_worksheet* worksheet, const SheetModel& sheet, CellRef cell, 
     const QByteArray utf8 = text.toUtf8();
     const lxw_row_t row = cell.row;
     const lxw_col_t column = cell.column;
-    if (text.startsWith(QLatin1Char('='))) {
+    // Only formulas the sheet itself could compute go out as formulas: a data text such as
+    // "=HYPERLINK(...)" is an error here and stays text, so the file runs nothing from the data.
+    if (text.startsWith(QLatin1Char('=')) && !value.isError()) {
         if (value.kind == CellValue::Kind::Number)
             check(worksheet_write_formula_num(worksheet, row, column, utf8.constData(), format, value.number), path);
         else
             check(worksheet_write_formula_str(worksheet, row, column, utf8.constData(), format,
                                               value.text.toUtf8().constData()),
                   path);
-    } else if (value.kind == CellValue::Kind::Number) {
+    } else if (value.kind == CellValue::Kind::Number && !text.startsWith(QLatin1Char('='))) {
         check(worksheet_write_number(worksheet, row, column, value.number, format), path);
     } else if (!text.isEmpty()) {
         check(worksheet_write_string(worksheet, row, column, utf8.constData(), format), path);

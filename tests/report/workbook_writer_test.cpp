@@ -68,6 +68,23 @@ TEST(WorkbookWriter, KeepsTheSheetsLook)
     EXPECT_NEAR(ws["heights"].toObject()["2"].toDouble(), 22.5, 0.01); // 30 pixels
 }
 
+TEST(WorkbookWriter, DataFormulasTheSheetCannotComputeStayText)
+{
+    SheetModel sheet;
+    sheet.setText({1, 1}, QStringLiteral("=HYPERLINK(\"http://example.org\",\"x\")"));
+    sheet.setText({2, 1}, QStringLiteral("=cmd|' /C calc'!A0"));
+    sheet.setText({3, 1}, QStringLiteral("=SUM(B1:B1)"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("libro.xlsx"));
+    writeWorkbook(path, {{QStringLiteral("Hoja"), &sheet}});
+
+    const QJsonObject cells = readWorkbookBack(path)[0].toObject()["cells"].toObject();
+    EXPECT_TRUE(cells["B2"].toObject()["formula"].isNull());
+    EXPECT_EQ(cells["B2"].toObject()["value"].toString(), "=HYPERLINK(\"http://example.org\",\"x\")");
+    EXPECT_TRUE(cells["C2"].toObject()["formula"].isNull());
+    EXPECT_EQ(cells["D2"].toObject()["formula"].toString(), "=SUM(B1:B1)");
+}
+
 TEST(WorkbookWriter, UnwritablePathIsAnErrorWithTheFileNamed)
 {
     SheetModel sheet;
