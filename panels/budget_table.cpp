@@ -59,9 +59,6 @@ void writeBudgetTable(TableContext& context)
 {
     setColumnWidths(context.sheet, kColumnWidths);
     setRowHeights(context.sheet, kRowHeights);
-    const Record titles = context.file.read(1);
-    const Record amounts = context.file.read(context.municipalityRecord);
-    write(context.sheet, context.row, kLayout,
-          {.titles = &titles, .record = &amounts, .municipalityName = context.municipalityName});
+    writeRecordTable(context, kLayout);
     context.row += kSourceRow;
 }

@@ -41,9 +41,6 @@ void writeContactsTable(TableContext& context)
 {
     setColumnWidths(context.sheet, kColumnWidths);
     setRowHeights(context.sheet, kRowHeights);
-    const Record titles = context.file.read(1);
-    const Record contacts = context.file.read(context.municipalityRecord);
-    write(context.sheet, context.row, kLayout,
-          {.titles = &titles, .record = &contacts, .municipalityName = context.municipalityName});
+    writeRecordTable(context, kLayout);
     context.row += kSourceRow;
 }

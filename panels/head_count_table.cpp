@@ -44,10 +44,7 @@ const int kSourceRow = 6;
 
 void writeHeadCountTable(TableContext& context)
 {
-    const Record titles = context.file.read(1);
-    const Record counts = context.file.read(context.municipalityRecord);
-    write(context.sheet, context.row, kLayout,
-          {.titles = &titles, .record = &counts, .municipalityName = context.municipalityName});
+    writeRecordTable(context, kLayout);
     context.row += kSourceRow;
     setColumnWidths(context.sheet, kColumnWidths);
     setRowHeights(context.sheet, kRowHeights);

@@ -110,9 +110,7 @@ std::vector<Cell> planOf(const LineTable& table)
 // Writes the table from the counter's row; returns the source line's row.
 int writeLineTable(TableContext& context, const LineTable& table)
 {
-    const Record titles = context.file.read(1);
-    const Record values = context.file.read(context.municipalityRecord);
-    write(context.sheet, context.row, planOf(table), {.titles = &titles, .record = &values});
+    writeRecordTable(context, planOf(table));
     return context.row + int(table.lines.size()) + 1;
 }
 

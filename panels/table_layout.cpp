@@ -78,4 +78,12 @@ void setRowHeights(SheetModel& sheet, std::span<const RowHeight> heights)
         sheet.setRowHeight(height.row, height.pixels);
 }
 
+void writeRecordTable(TableContext& context, std::span<const Cell> plan)
+{
+    const Record titles = context.file.read(1);
+    const Record values = context.file.read(context.municipalityRecord);
+    write(context.sheet, context.row, plan,
+          {.titles = &titles, .record = &values, .municipalityName = context.municipalityName});
+}
+
 } // namespace table_layout

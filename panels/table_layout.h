@@ -2,6 +2,7 @@
 
 #include "panels/record_file.h"
 #include "panels/sheet_model.h"
+#include "panels/table_step.h"
 
 #include <span>
 
@@ -54,6 +55,9 @@ struct Sources {
 // Writes the plan with its row 0 at firstRow. A fill given here goes to every
 // cell of the plan, as category rows have it.
 void write(SheetModel& sheet, int firstRow, std::span<const Cell> plan, const Sources& sources, int fill = -1);
+
+// Writes a plan that shows the title record and the municipality record, from the counter's row.
+void writeRecordTable(TableContext& context, std::span<const Cell> plan);
 
 void setColumnWidths(SheetModel& sheet, std::span<const int> widthsFromColumn0);
 
