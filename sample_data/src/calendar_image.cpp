@@ -57,12 +57,7 @@ Stage stageOf(const Crop& c, int month)
 // The largest crops by area, in the catalogue's order when the areas tie.
 std::vector<const CropFigures*> mainCrops(const Profile& p)
 {
-    std::vector<const CropFigures*> crops;
-    for (const CropGroup& g : p.crops)
-        for (const CropFigures& c : g.crops)
-            crops.push_back(&c);
-    std::stable_sort(crops.begin(), crops.end(),
-                     [](const CropFigures* a, const CropFigures* b) { return a->areaHa > b->areaHa; });
+    std::vector<const CropFigures*> crops = cropsByArea(p);
     if (crops.size() > maxRows)
         crops.resize(maxRows);
     return crops;

@@ -49,12 +49,7 @@ QString html(const Municipality& m, const Profile& p)
 {
     const QLocale spanish(QLocale::Spanish, QLocale::Bolivia);
 
-    std::vector<const CropFigures*> crops;
-    for (const CropGroup& g : p.crops)
-        for (const CropFigures& c : g.crops)
-            crops.push_back(&c);
-    std::stable_sort(crops.begin(), crops.end(),
-                     [](const CropFigures* a, const CropFigures* b) { return a->areaHa > b->areaHa; });
+    const std::vector<const CropFigures*> crops = cropsByArea(p);
     QStringList cropLines;
     for (size_t i = 0; i < std::min<size_t>(5, crops.size()); ++i)
         cropLines << QString("%1: %2 ha").arg(QString::fromUtf8(crops[i]->crop->name), spanish.toString(crops[i]->areaHa));

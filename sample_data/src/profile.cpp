@@ -163,4 +163,15 @@ Profile makeProfile(const Municipality& m)
     return p;
 }
 
+std::vector<const CropFigures*> cropsByArea(const Profile& p)
+{
+    std::vector<const CropFigures*> crops;
+    for (const CropGroup& g : p.crops)
+        for (const CropFigures& c : g.crops)
+            crops.push_back(&c);
+    std::stable_sort(crops.begin(), crops.end(),
+                     [](const CropFigures* a, const CropFigures* b) { return a->areaHa > b->areaHa; });
+    return crops;
+}
+
 } // namespace sample_data

@@ -42,6 +42,9 @@ struct Profile {
 // Deterministic: the same municipality always gets the same profile.
 Profile makeProfile(const Municipality& m);
 
+// Every crop of the profile, largest area first; ties keep the catalogue's order.
+std::vector<const CropFigures*> cropsByArea(const Profile& p);
+
 // The municipality that lists more crops than a table can show.
 bool hasLongCropList(const Municipality& m);
 constexpr int longCropListRows = 50;
