@@ -57,8 +57,5 @@ const int kSourceRow = 14;
 
 void writeBudgetTable(TableContext& context)
 {
-    setColumnWidths(context.sheet, kColumnWidths);
-    setRowHeights(context.sheet, kRowHeights);
-    writeRecordTable(context, kLayout);
-    context.row += kSourceRow;
+    writeSizedRecordTable(context, {kColumnWidths, kRowHeights, kLayout, kSourceRow});
 }

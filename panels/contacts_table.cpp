@@ -39,8 +39,5 @@ const int kSourceRow = 4;
 
 void writeContactsTable(TableContext& context)
 {
-    setColumnWidths(context.sheet, kColumnWidths);
-    setRowHeights(context.sheet, kRowHeights);
-    writeRecordTable(context, kLayout);
-    context.row += kSourceRow;
+    writeSizedRecordTable(context, {kColumnWidths, kRowHeights, kLayout, kSourceRow});
 }

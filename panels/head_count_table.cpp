@@ -44,9 +44,6 @@ const int kSourceRow = 6;
 
 void writeHeadCountTable(TableContext& context)
 {
-    writeRecordTable(context, kLayout);
-    context.row += kSourceRow;
-    setColumnWidths(context.sheet, kColumnWidths);
-    setRowHeights(context.sheet, kRowHeights);
+    writeSizedRecordTable(context, {kColumnWidths, kRowHeights, kLayout, kSourceRow});
     context.sheet.recalculate();
 }

@@ -86,4 +86,12 @@ void writeRecordTable(TableContext& context, std::span<const Cell> plan)
           {.titles = &titles, .record = &values, .municipalityName = context.municipalityName});
 }
 
+void writeSizedRecordTable(TableContext& context, const SizedRecordTable& table)
+{
+    setColumnWidths(context.sheet, table.columnWidths);
+    setRowHeights(context.sheet, table.rowHeights);
+    writeRecordTable(context, table.layout);
+    context.row += table.sourceRow;
+}
+
 } // namespace table_layout

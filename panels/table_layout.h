@@ -67,4 +67,13 @@ struct RowHeight {
 };
 void setRowHeights(SheetModel& sheet, std::span<const RowHeight> heights);
 
+// A table of one title record and one municipality record that sizes its sheet.
+struct SizedRecordTable {
+    std::span<const int> columnWidths;
+    std::span<const RowHeight> rowHeights;
+    std::span<const Cell> layout;
+    int sourceRow; // the plan's last row; the counter is left there
+};
+void writeSizedRecordTable(TableContext& context, const SizedRecordTable& table);
+
 } // namespace table_layout
