@@ -5,6 +5,8 @@
 #include "panels/sheet_model.h"
 #include "panels/web_view.h"
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <QTemporaryDir>
 #include <map>
@@ -95,3 +97,18 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// What a load leaves when the code may build nothing: the fact sheet blanked, no weather or
+// calendar page, no documents, and "Datos Municipales" brought to the front at the end.
+inline void expectWebPanelsBlank(FakePanelHost& host)
+{
+    EXPECT_EQ(host.view(PanelTab::FactSheet).calls, QStringList{"url about:blank"});
+    EXPECT_TRUE(host.view(PanelTab::Weather).calls.isEmpty());
+    EXPECT_TRUE(host.view(PanelTab::Calendar).calls.isEmpty());
+    EXPECT_EQ(host.visible(PanelTab::Weather), false);
+    EXPECT_EQ(host.visible(PanelTab::Calendar), false);
+    EXPECT_EQ(host.pdmButtonVisible, false);
+    EXPECT_TRUE(host.ineAtlasAddress.isEmpty());
+    EXPECT_TRUE(host.pdmDocument.isEmpty());
+    EXPECT_EQ(host.activated, PanelTab::FactSheet);
+}

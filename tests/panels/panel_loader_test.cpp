@@ -153,16 +153,8 @@ TEST_F(PanelLoaderTest, BuildsNoPathAddressOrPageFromACodeThatIsNotSixDigits)
         host.folder = folder_.path();
         host.code = code;
         host.load();
-        EXPECT_EQ(host.view(PanelTab::FactSheet).calls, QStringList{"url about:blank"});
-        EXPECT_TRUE(host.view(PanelTab::Weather).calls.isEmpty());
-        EXPECT_TRUE(host.view(PanelTab::Calendar).calls.isEmpty());
-        EXPECT_EQ(host.visible(PanelTab::Weather), false);
-        EXPECT_EQ(host.visible(PanelTab::Calendar), false);
-        EXPECT_EQ(host.pdmButtonVisible, false);
-        EXPECT_TRUE(host.ineAtlasAddress.isEmpty());
-        EXPECT_TRUE(host.pdmDocument.isEmpty());
+        expectWebPanelsBlank(host);
         EXPECT_EQ(host.visible(PanelTab::Agricultural), false); // the table steps still ran
-        EXPECT_EQ(host.activated, PanelTab::FactSheet);
     }
     EXPECT_FALSE(QFile::exists(folder_.file("calendarios/calendario.html")));
 }

@@ -303,15 +303,7 @@ void expectPanelOutcome(const BadInput& bad, BadInputScene& scene, SceneHost& ho
             EXPECT_EQ(host.visible(PanelTab::Weather), true);
         break;
     case Outcome::WebPanelsBlank:
-        EXPECT_EQ(host.view(PanelTab::FactSheet).calls, QStringList{"url about:blank"});
-        EXPECT_TRUE(host.view(PanelTab::Weather).calls.isEmpty());
-        EXPECT_TRUE(host.view(PanelTab::Calendar).calls.isEmpty());
-        EXPECT_EQ(host.visible(PanelTab::Weather), false);
-        EXPECT_EQ(host.visible(PanelTab::Calendar), false);
-        EXPECT_EQ(host.pdmButtonVisible, false);
-        EXPECT_TRUE(host.ineAtlasAddress.isEmpty());
-        EXPECT_TRUE(host.pdmDocument.isEmpty());
-        EXPECT_EQ(host.activated, PanelTab::FactSheet);
+        expectWebPanelsBlank(host);
         break;
     case Outcome::SilentStop:
         EXPECT_EQ(host.activated, std::nullopt) << "the load went on past the bad file";
