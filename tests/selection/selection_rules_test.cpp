@@ -16,13 +16,17 @@ TEST(ZoomLevel, ChoosesTheFirstMatchingRow)
         double r;
         int position;
     } cases[] = {
-        {312.603, 0}, {312.0, 4},    {312.61, 5}, {5000, 0},     {10, 0},     {156.35, 4}, {4999.99, 8},
-        {2500.0, 8},  {2499.99, 7},  {39.07, 1},  {39.072, 0},   {19.536, 1}, {19.535, 0}, {78.2, 0},
+        {312.0, 4},   {312.61, 5},   {10, 0},     {156.35, 4},  {4999.99, 8}, {2500.0, 8},
+        {2499.99, 7}, {39.07, 1},    {19.536, 1}, {19.535, 0},  {0.001, 0},
+        // Gaps between rows go to the nearer row; above the first row is still the first row's level.
+        {312.601, 4}, {312.604, 5},  {78.16, 2},  {78.2, 3},    {39.071, 1},  {39.074, 2},
+        {5000, 8},    {250000.0, 8},
     };
     for (const auto& c : cases)
         EXPECT_EQ(zoomLevelFor(c.r, 10000.0), c.position) << "r = " << c.r;
     // Only the ratio counts: the same r from other heights.
     EXPECT_EQ(zoomLevelFor(0.3126, 10.0), 4);
+    EXPECT_EQ(zoomLevelFor(0.0, 10.0), 0);
 }
 
 TEST(FichaIne, TenCodesHaveNoSheet)
