@@ -10,8 +10,8 @@
 
 namespace {
 
-// Text smaller than this on screen cannot be read; it is not drawn.
-constexpr double kSmallestLabelPixels = 1.0;
+// Text smaller than this on screen cannot be read, so no label is drawn smaller.
+constexpr double kSmallestLabelPixels = 7.0;
 // Labels are measured before they are placed; this many heights beyond the window they cannot show.
 constexpr double kLabelReachInHeights = 12;
 
@@ -45,10 +45,8 @@ void drawLabels(QPainter& painter, ShapePainter& shapes, const Viewport& view, c
     const TextSymbol& symbol = renderer.symbol(0);
     QFont font = symbol.font();
     if (symbol.height() > 0) {
-        const double pixels = symbol.height() / view.unitsPerPixel();
-        if (pixels < kSmallestLabelPixels)
-            return;
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+        const double pixels = std::max(kSmallestLabelPixels, symbol.height() / view.unitsPerPixel());
+        font.setPixelSize(static_cast<int>(std::lround(pixels)));
     }
     const QFontMetricsF metrics(font);
     const double reach = metrics.height() * kLabelReachInHeights;
@@ -57,9 +55,11 @@ void drawLabels(QPainter& painter, ShapePainter& shapes, const Viewport& view, c
     painter.setPen(symbol.color());
 
     QSet<QString> written;
-    for (const Feature& feature : dataset.features) {
+    const QSet<qsizetype>& silenced = renderer.silencedFeatures();
+    for (std::size_t index = 0; index < dataset.features.size(); ++index) {
+        const Feature& feature = dataset.features[index];
         const QString& text = feature.attributes[field];
-        if (text.isEmpty() || feature.shape->bounds().isNull())
+        if (text.isEmpty() || feature.shape->bounds().isNull() || silenced.contains(qsizetype(index)))
             continue;
         const QPointF anchor = shapes.toPixel(labelAnchor(feature));
         if (!shapes.pixelInWindow(anchor, reach))

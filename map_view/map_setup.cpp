@@ -2,6 +2,8 @@
 
 #include "map_view/map_control.h"
 
+#include <cmath>
+
 namespace {
 
 // Colours are Windows colour values, 0x00BBGGRR.
@@ -40,6 +42,8 @@ const char kCapitalField[] = "COMUNIDAD";
 const int kCapitalPointSize = 10;
 const double kCapitalHeightShare = 0.0015;
 const quint32 kCapitalTextColour = 0x122E15;
+// A town this close to a capital of the same name is that capital (map units: degrees).
+const double kSamePlace = 0.02;
 
 std::shared_ptr<MapLayer> layerFor(const DataConnection& connection, const LayerPlan& plan)
 {
@@ -47,6 +51,29 @@ std::shared_ptr<MapLayer> layerFor(const DataConnection& connection, const Layer
     layer->setDataset(connection.findDataset(QString::fromLatin1(plan.dataset)));
     layer->symbol().color = windowsColor(plan.colour);
     return layer;
+}
+
+// Where a town is also a department capital, only the capital's label is written.
+QSet<qsizetype> townsThatAreCapitals(const Dataset* towns, const Dataset* capitals)
+{
+    QSet<qsizetype> found;
+    if (!towns || !capitals)
+        return found;
+    const int townName = towns->fieldIndex(QString::fromLatin1(kTownField));
+    const int capitalName = capitals->fieldIndex(QString::fromLatin1(kCapitalField));
+    if (townName < 0 || capitalName < 0)
+        return found;
+    for (std::size_t t = 0; t < towns->features.size(); ++t) {
+        const Feature& town = towns->features[t];
+        const MapPoint place = town.shape->bounds().center();
+        for (const Feature& capital : capitals->features) {
+            const MapPoint capitalPlace = capital.shape->bounds().center();
+            if (std::abs(place.x - capitalPlace.x) <= kSamePlace && std::abs(place.y - capitalPlace.y) <= kSamePlace
+                && town.attributes[townName].compare(capital.attributes[capitalName], Qt::CaseInsensitive) == 0)
+                found.insert(qsizetype(t));
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -116,4 +143,6 @@ void SetLabelRenderers(MapControl& map)
     capitalLabels->symbol(0).setColor(windowsColor(kCapitalTextColour));
     capitalLabels->symbol(0).setHeight(map.Extent().height() * kCapitalHeightShare);
     capitalLabels->symbol(0).setFont(font);
+
+    townLabels->setSilencedFeatures(townsThatAreCapitals(towns.dataset(), capitals.dataset()));
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -78,6 +79,9 @@ public:
     // Second option: a text already written in a drawing is written again for another feature.
     bool allowDuplicates() const { return allowDuplicates_; }
     void setAllowDuplicates(bool on) { allowDuplicates_ = on; }
+    // Features (by index in the layer's dataset) whose label another layer already writes.
+    const QSet<qsizetype>& silencedFeatures() const { return silencedFeatures_; }
+    void setSilencedFeatures(QSet<qsizetype> features) { silencedFeatures_ = std::move(features); }
     int symbolCount() const { return 1; }
     TextSymbol& symbol(int index);
     const TextSymbol& symbol(int index) const;
@@ -86,5 +90,6 @@ private:
     QString field_;
     bool drawBackground_ = false;
     bool allowDuplicates_ = false;
+    QSet<qsizetype> silencedFeatures_;
     TextSymbol symbol_;
 };

@@ -87,6 +87,7 @@ TEST(DrawRules, DetailLayersShowFromTheirOwnScaleEqualityIncluded)
         {1.5, false, false, false, false}, {1.0, false, false, false, false}, {0.5, false, false, false, true},
         {0.3, true, false, false, true},   {0.25, true, false, false, true},  {0.15, true, false, true, true},
         {0.1, true, true, true, true},     {0.05, true, true, true, true},    {0.5000001, false, false, false, false},
+        {0.5000000000005, false, false, false, true}, // rounding of an exact half still shows the capitals
     };
     for (const auto& c : cases) {
         const bool expected[] = {c.roads, c.rivers, c.towns, c.capitals};

@@ -114,6 +114,36 @@ TEST_F(MapSetUp, LabelsTownsAndCapitalsInMapUnitsOfTheSetUpExtent)
     EXPECT_EQ(QFontInfo(capitals->symbol(0).font()).family(), "Carlito") << "Calibri's metric twin on Debian";
 }
 
+TEST_F(MapSetUp, LabelsAreNeverTooSmallToReadAndCapitalsAreWrittenOnce)
+{
+    // A town that is the capital itself, one of the same name elsewhere, and an ordinary town.
+    fixture::writeShapefile(bases(), "poblaciones", fixture::Kind::Point, {"PUEBLOS"},
+                            {{{"Pueblo Uno"}, "POINT(2 2)"}, {{"CAPITAL"}, "POINT(8.001 8)"}, {{"Capital"}, "POINT(22 8)"}});
+    ASSERT_TRUE(setUpMunicipalityMap(map_, bases()));
+    const LabelRenderer* towns = map_.Layers().item("poblaciones").labelRenderer();
+    EXPECT_EQ(towns->silencedFeatures(), QSet<qsizetype>{1});
+
+    // At the full extent a label's own height is a fraction of a pixel; it is written at 7 pixels.
+    for (const char* hidden : {"municipios", "caminos", "rios_menores", "capitalesdep"})
+        map_.Layers().item(hidden).setVisible(false);
+    map_.Layers().item("poblaciones").setVisible(true);
+    map_.refresh();
+    const QImage image = shown(map_);
+    const Viewport view(map_.Extent(), QSizeF(map_.size()));
+    const QPoint town = view.toPixel(2, 2).toPoint();
+    int top = town.y(), bottom = -1;
+    for (int y = std::max(0, town.y() - 20); y < town.y() - 2; ++y) {
+        for (int x = std::max(0, town.x() - 30); x < std::min(image.width(), town.x() + 30); ++x) {
+            if (image.pixelColor(x, y).lightness() < 100) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(bottom, 0) << "no label written";
+    EXPECT_GE(bottom - top + 1, 5) << "the label's letters are too small to read";
+}
+
 TEST_F(MapSetUp, DrawsFillsByClassHolesAndLayersInOrder)
 {
     ASSERT_TRUE(setUpMunicipalityMap(map_, bases()));
