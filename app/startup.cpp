@@ -3,6 +3,7 @@
 #include "app/map.h"
 #include "app/Presentacion.h"
 #include "app/single_instance.h"
+#include "app/spanish_translations.h"
 #include "app/termination.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ int runRuvel(int argc, char** argv, const StartupOptions& options)
     allowBrowserEngineAsRoot();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ruvel 2012"));
+    installSpanishTranslations(app);
 
     SingleInstance instance(runtimeFolder());
     if (!instance.acquire())

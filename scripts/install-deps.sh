@@ -11,6 +11,7 @@ packages=(
   libjs-leaflet fonts-crosextra-carlito
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev python3 python3-openpyxl
+  qt6-translations-l10n
 )
 
 # Only the checked builds need these: make test and make run never need clang.
