@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QStatusBar>
 
 void TBase::wireReportEvents()
 {
@@ -19,13 +20,17 @@ void TBase::wireReportEvents()
     connect(save, &QAction::triggered, this, [this] { reportingErrors(this, [this] { SaveMunicipalReport(); }); });
 }
 
+namespace {
+
+const char kNoMunicipality[] = "Elija primero un municipio: no hay tablas que guardar.";
+const char kNoTables[] = "El municipio «%1» no tiene tablas que guardar.";
+
+} // namespace
+
 void TBase::SaveMunicipalReport()
 {
-    if (currentMunicipalityCode_.isEmpty())
-        return;
-    const QString path = platform_.askSavePath(this, reportFileName({currentMunicipalityCode_, selectedName_}));
-    if (path.isEmpty())
-        return;
+    if (currentMunicipalityCode_.isEmpty() || !municipalityShown_)
+        return statusBar()->showMessage(QString::fromUtf8(kNoMunicipality));
     const std::pair<QWidget*, SheetGrid*> tabs[] = {{cxTabSheet2, cxSpreadSheet2}, {cxTabSheet3, cxSpreadSheet3},
                                                     {cxTabSheet4, cxSpreadSheet4}, {cxTabSheet8, cxSpreadSheet1},
                                                     {cxTabSheet6, cxSpreadSheet6}};
@@ -34,5 +39,10 @@ void TBase::SaveMunicipalReport()
         if (isTabSheetVisible(tab))
             sheets.append({tabCaption(tab), &grid->sheet(), grid == cxSpreadSheet6});
     }
+    if (sheets.isEmpty())
+        return statusBar()->showMessage(QString::fromUtf8(kNoTables).arg(selectedName_));
+    const QString path = platform_.askSavePath(this, reportFileName({currentMunicipalityCode_, selectedName_}));
+    if (path.isEmpty())
+        return;
     writeWorkbook(path, sheets);
 }

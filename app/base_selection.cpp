@@ -3,6 +3,7 @@
 
 #include "app/browser_widget.h"
 #include "app/error_report.h"
+#include "app/name_completer.h"
 #include "map_view/map_control.h"
 #include "panels/sheet_grid.h"
 #include "selection/acelerar.h"
@@ -14,12 +15,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QStatusBar>
 
 namespace {
 
 const char kMunicipalityCaption[] = "Datos Municipales";
 const int kStartImage = 16;
 const int kMunicipalityImage = 4;
+const char kNotFound[] = "No se encontró el municipio «%1»";
+const char kNothingTyped[] = "Escriba o elija el nombre de un municipio.";
 
 const char kActiveLookStyle[] =
     "QPushButton { color: white; border: 1px solid #1b4f8a; border-radius: 3px;"
@@ -82,18 +86,22 @@ void TBase::cxComboBox1PropertiesEditValueChanged()
 
 void TBase::cxButton12Click()
 {
+    const std::optional<QString> resolved = resolveSelectorText(true);
+    if (!resolved)
+        return;
+    committedSelectorValue_ = *resolved;
     if (tabImage(cxTabSheet1) == kStartImage) {
         setTabImage(cxTabSheet1, kMunicipalityImage);
         setTabCaption(cxTabSheet1, QString::fromUtf8(kMunicipalityCaption));
     }
     SelectedShape.clear();
     // The name is data: a quote in it is searched for, never read as syntax.
-    const QString expression = equalsExpression(QStringLiteral("MUNICIPIO"), cxComboBox1->currentText());
+    const QString expression = equalsExpression(QStringLiteral("MUNICIPIO"), *resolved);
     Records found = Map1->Layers().item(QString::fromLatin1(layer_names::Municipalities)).searchExpression(expression);
     for (SheetGrid* sheet : {cxSpreadSheet1, cxSpreadSheet2, cxSpreadSheet3, cxSpreadSheet4, cxSpreadSheet6})
         sheet->clearAll();
     if (found.atEnd())
-        return;
+        return showSearchFailure(*resolved);
 
     SelectedShape = found.field(Records::ShapeField).polygon();
     const MapRectangle bounds = SelectedShape.extent();
@@ -103,7 +111,9 @@ void TBase::cxButton12Click()
     cxTrackBar1->update();
     cxTrackBar1->setFocus();
     currentMunicipalityCode_ = found.field(QStringLiteral("CODSECCION")).text();
-    selectedName_ = cxComboBox1->currentText();
+    selectedName_ = *resolved;
+    municipalityShown_ = true;
+    statusBar()->clearMessage();
     cxButton13->setVisible(!hasNoFichaIne(currentMunicipalityCode_));
     startPanelLoad();
     Map1->flashShape(SelectedShape, 2);
@@ -111,13 +121,33 @@ void TBase::cxButton12Click()
         RecenterWebMap();
 }
 
+// A search that finds nothing must not read as a municipality without data: the old outline,
+// tables, pages and document buttons go, and the window says what happened.
+void TBase::showSearchFailure(const QString& name)
+{
+    municipalityShown_ = false;
+    Map1->refresh();
+    for (QWidget* tab : {cxTabSheet2, cxTabSheet3, cxTabSheet4, cxTabSheet5, cxTabSheet6, cxTabSheet8, cxTabSheet9})
+        setTabSheetVisible(tab, false);
+    cxButton13->hide();
+    cxButton14->hide();
+    WebBrowser1->openLocalFile(programFolder_ + QStringLiteral("bases/buscar.html"));
+    cxPageControl1->setCurrentWidget(cxTabSheet1);
+    const QString typed = name.simplified();
+    statusBar()->showMessage(typed.isEmpty() ? QString::fromUtf8(kNothingTyped)
+                                             : QString::fromUtf8(kNotFound).arg(typed));
+}
+
 // The load runs from the event loop once this handler has returned, and reads the code current then.
 void TBase::startPanelLoad()
 {
     QPointer<TBase> window(this);
     new TRapido([window] {
+        if (!window)
+            return;
+        reportingErrors(window, [&] { window->LoadPanels(); });
         if (window)
-            reportingErrors(window, [&] { window->LoadPanels(); });
+            emit window->panelsLoaded();
     });
 }
 

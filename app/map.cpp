@@ -7,6 +7,7 @@
 #include "app/error_report.h"
 #include "app/municipality_names.h"
 #include "app/name_completer.h"
+#include "app/wrapping_tab_bar.h"
 #include "map_view/map_control.h"
 #include "panels/sheet_grid.h"
 
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -39,6 +41,8 @@ const int kDesignMapPanelWidth = 600;
 const int kMinimumMapPanelWidth = 510;
 const char kNoConnectionFirst[] = "Ruvel es una aplicación que requiere conexión a Internet.";
 const char kNoConnectionSecond[] = "Mientras no tenga conexión, los datos se restringirán a registros reducidos.";
+const char kWebMapOffline[] = "Sin conexión a Internet: el mapa web no está disponible.";
+const char kFichaIneOffline[] = "Sin conexión a Internet: la Ficha INE no está disponible.";
 
 // The data tabs in display order: caption and image of each.
 struct TabPlan {
@@ -63,7 +67,7 @@ struct PadPlacement {
     QRect designBounds; // in the 600-pixel-wide design panel
 };
 const PadPlacement kPad[] = {
-    {"cxTrackBar1", QRect(522, 162, 33, 169)}, {"cxButton1", QRect(526, 144, 25, 25)},
+    {"cxTrackBar1", QRect(522, 170, 33, 153)}, {"cxButton1", QRect(526, 144, 25, 25)},
     {"cxButton2", QRect(526, 324, 25, 25)},    {"cxButton3", QRect(526, 56, 25, 25)},
     {"cxButton4", QRect(502, 80, 25, 25)},     {"cxButton7", QRect(526, 80, 25, 25)},
     {"cxButton5", QRect(550, 80, 25, 25)},     {"cxButton6", QRect(526, 104, 25, 25)},
@@ -129,6 +133,7 @@ TBase::TBase(Platform platform, QWidget* parent) : QMainWindow(parent), platform
     cxSplitter1->setSizes({kDesignMapPanelWidth, 1239 - kDesignMapPanelWidth - 8});
     layout->addWidget(cxSplitter1, 1);
     setCentralWidget(central);
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
 
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
     Copiar1 = named(PopupMenu1->addAction(QStringLiteral("Copiar")), "Copiar1");
@@ -228,9 +233,9 @@ QWidget* TBase::buildSearchBar()
     cxComboBox1->setCurrentIndex(-1);
     cxComboBox1->setGeometry(104, 7, 249, 28);
     installNameCompleter(cxComboBox1);
-    connect(cxComboBox1, &QComboBox::activated, this, [this] { commitSelectorValue(); });
-    connect(cxComboBox1->lineEdit(), &QLineEdit::returnPressed, this, [this] { commitSelectorValue(); });
-    connect(cxComboBox1->lineEdit(), &QLineEdit::editingFinished, this, [this] { commitSelectorValue(); });
+    connect(cxComboBox1, &QComboBox::activated, this, [this] { commitSelectorValue(true); });
+    connect(cxComboBox1->lineEdit(), &QLineEdit::returnPressed, this, [this] { commitSelectorValue(true); });
+    connect(cxComboBox1->lineEdit(), &QLineEdit::editingFinished, this, [this] { commitSelectorValue(false); });
 
     cxButton12 = padButton(Panel2, "cxButton12", QString(), artwork::glyph(artwork::Glyph::Magnifier));
     cxButton12->setToolTip(QString::fromUtf8(kSearchHint));
@@ -265,6 +270,7 @@ void TBase::buildNavigationPad(QWidget* mapPanel)
     cxTrackBar1->setValue(9);
     cxTrackBar1->setPageStep(1);
     cxTrackBar1->setInvertedAppearance(true); // position 0, the deepest zoom, next to "+"
+    cxTrackBar1->setInvertedControls(true);   // so the Up key moves the handle up, towards "+"
     cxTrackBar1->setTickPosition(QSlider::TicksBothSides);
     cxTrackBar1->setTickInterval(1);
 
@@ -293,7 +299,7 @@ QWidget* TBase::buildDataPanel()
     Panel3 = named(new QWidget(this), "Panel3");
     auto* layout = new QVBoxLayout(Panel3);
     layout->setContentsMargins(0, 0, 0, 0);
-    cxPageControl1 = named(new QTabWidget(Panel3), "cxPageControl1");
+    cxPageControl1 = named(new WrappingTabWidget(Panel3), "cxPageControl1");
     cxPageControl1->setIconSize(QSize(32, 32));
     cxPageControl1->tabBar()->setExpanding(false);
     layout->addWidget(cxPageControl1);
@@ -387,8 +393,11 @@ void TBase::checkConnection()
             return;
         QMessageBox::warning(this, QStringLiteral("Advertencia"),
                              QString::fromUtf8(kNoConnectionFirst) + QChar(13) + QString::fromUtf8(kNoConnectionSecond));
-        for (QPushButton* button : {cxButton9, cxButton13, cxButton14})
-            button->setEnabled(false);
+        // The plan is a local document: "PDM" works offline.
+        cxButton9->setEnabled(false);
+        cxButton9->setToolTip(QString::fromUtf8(kWebMapOffline));
+        cxButton13->setEnabled(false);
+        cxButton13->setToolTip(QString::fromUtf8(kFichaIneOffline));
     });
 }
 
@@ -433,14 +442,45 @@ bool TBase::eventFilter(QObject* watched, QEvent* event)
 void TBase::setSelectorText(const QString& text)
 {
     cxComboBox1->setEditText(text);
-    commitSelectorValue();
+    commitSelectorValue(true);
+}
+
+QStringList TBase::selectorNames() const
+{
+    QStringList names;
+    names.reserve(cxComboBox1->count());
+    for (int i = 0; i < cxComboBox1->count(); ++i)
+        names.append(cxComboBox1->itemText(i));
+    return names;
+}
+
+// Typed text that folds to exactly one list name becomes that name; text that several names
+// contain commits nothing (the suggestions open when the user confirmed it).
+std::optional<QString> TBase::resolveSelectorText(bool confirmed)
+{
+    const QString text = cxComboBox1->currentText();
+    const TypedNameMatch match = matchTypedName(selectorNames(), text);
+    switch (match.kind) {
+    case TypedNameMatch::Ambiguous:
+        if (confirmed)
+            showNameSuggestions(cxComboBox1);
+        return std::nullopt;
+    case TypedNameMatch::Folded:
+        cxComboBox1->setEditText(match.name);
+        return match.name;
+    default:
+        return text;
+    }
 }
 
 // The committed value changes when the user picks a name, confirms typed text,
 // or the program sets the text; an unchanged value raises nothing.
-void TBase::commitSelectorValue()
+void TBase::commitSelectorValue(bool confirmed)
 {
-    const QString text = cxComboBox1->currentText();
+    const std::optional<QString> resolved = resolveSelectorText(confirmed);
+    if (!resolved)
+        return;
+    const QString text = *resolved;
     if (text == committedSelectorValue_)
         return;
     committedSelectorValue_ = text;

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class BrowserWidget;
 class WebView;
@@ -140,6 +143,10 @@ public:
     void cxSpreadSheet6MouseDown(Qt::MouseButton button);
     void Copiar1Click();
 
+signals:
+    // A panel load has run to its end (or stopped at a failing step).
+    void panelsLoaded();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -154,7 +161,10 @@ private:
     QWidget* buildDataPanel();
     void placeNavigationPad();
     void checkConnection();
-    void commitSelectorValue();
+    void commitSelectorValue(bool confirmed);
+    std::optional<QString> resolveSelectorText(bool confirmed);
+    QStringList selectorNames() const;
+    void showSearchFailure(const QString& name);
     void wireMapEvents();      // base_map.cpp
     void wireSelectionEvents(); // base_selection.cpp
     void wirePanelEvents();    // base_panels.cpp
@@ -175,6 +185,7 @@ private:
     // --- Selection state (base_selection.cpp) ---
     QString currentMunicipalityCode_;
     QString selectedName_; // the name of the last municipality found
+    bool municipalityShown_ = false; // false again after a search that found nothing
     WebView* ScriptWindow = nullptr; // the web map page, once loaded
     bool isWebMapActive() const;
     void startPanelLoad();

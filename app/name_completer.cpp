@@ -7,7 +7,7 @@
 
 QString foldForSearch(const QString& text)
 {
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    const QString decomposed = text.simplified().normalized(QString::NormalizationForm_D);
     QString folded;
     folded.reserve(decomposed.size());
     for (QChar c : decomposed) {
@@ -15,6 +15,29 @@ QString foldForSearch(const QString& text)
             folded.append(c);
     }
     return folded.toCaseFolded();
+}
+
+TypedNameMatch matchTypedName(const QStringList& names, const QString& typed)
+{
+    if (names.contains(typed))
+        return {TypedNameMatch::Exact, typed};
+    const QString folded = foldForSearch(typed);
+    if (folded.isEmpty())
+        return {TypedNameMatch::Unknown, {}};
+    QStringList equal;
+    int containing = 0;
+    for (const QString& name : names) {
+        const QString foldedName = foldForSearch(name);
+        if (foldedName == folded)
+            equal.append(name);
+        if (foldedName.contains(folded))
+            ++containing;
+    }
+    if (equal.size() == 1)
+        return {TypedNameMatch::Folded, equal.front()};
+    if (containing > 0)
+        return {TypedNameMatch::Ambiguous, {}};
+    return {TypedNameMatch::Unknown, {}};
 }
 
 void FoldedNameFilter::setTypedText(const QString& text)
@@ -27,6 +50,17 @@ bool FoldedNameFilter::filterAcceptsRow(int sourceRow, const QModelIndex& source
 {
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     return foldForSearch(index.data().toString()).contains(foldedTyped_);
+}
+
+void showNameSuggestions(QComboBox* selector)
+{
+    QCompleter* completer = selector->lineEdit()->completer();
+    auto* filter = completer ? qobject_cast<FoldedNameFilter*>(completer->model()) : nullptr;
+    if (!filter)
+        return;
+    filter->setTypedText(selector->currentText());
+    if (filter->rowCount() > 0)
+        completer->complete();
 }
 
 void installNameCompleter(QComboBox* selector)

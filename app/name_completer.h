@@ -4,8 +4,17 @@
 
 class QComboBox;
 
-// Text compared as users type it: case and accents ignored ("potosi" finds "Potosí").
+// Text compared as users type it: case, accents and extra blanks ignored ("potosi " finds "Potosí").
 QString foldForSearch(const QString& text);
+
+// What a confirmed text names in the list: the exact name, the one name it folds to,
+// several names that contain it (the user must choose), or none.
+struct TypedNameMatch {
+    enum Kind { Exact, Folded, Ambiguous, Unknown };
+    Kind kind;
+    QString name; // the list name for Exact and Folded
+};
+TypedNameMatch matchTypedName(const QStringList& names, const QString& typed);
 
 // Keeps the names that contain the typed text anywhere, ignoring case and accents.
 class FoldedNameFilter : public QSortFilterProxyModel {
@@ -23,3 +32,6 @@ private:
 
 // Suggests list names while the user types; the pick is always an exact list name.
 void installNameCompleter(QComboBox* selector);
+
+// Opens the suggestions for the selector's current text.
+void showNameSuggestions(QComboBox* selector);

@@ -2,6 +2,8 @@
 #include "app/map.h"
 #include "app/municipality_names.h"
 #include "app/name_completer.h"
+#include "app/spanish_translations.h"
+#include "app/wrapping_tab_bar.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/modal_watcher.h"
 
@@ -9,6 +11,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QSlider>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
@@ -103,6 +106,84 @@ TEST(NameCompleter, FoldsCaseAndAccents)
             << c.typed << " / " << c.name;
 }
 
+TEST(NameCompleter, ConfirmedTextNamesOneListNameOrNone)
+{
+    const QStringList names = municipalityNames();
+    const struct {
+        const char* typed;
+        TypedNameMatch::Kind kind;
+        const char* name;
+    } cases[] = {
+        {"Potosí", TypedNameMatch::Exact, "Potosí"},
+        {"potosi", TypedNameMatch::Folded, "Potosí"},
+        {"COBIJA ", TypedNameMatch::Folded, "Cobija"},
+        {"san ignacio de velasco", TypedNameMatch::Folded, "San Ignacio de Velasco"},
+        {"san ignacio", TypedNameMatch::Folded, "San Ignacio"}, // a whole name wins over longer ones containing it
+        {"caiza \"d\"", TypedNameMatch::Folded, "Caiza \"D\""},
+        {"san", TypedNameMatch::Ambiguous, ""},
+        {"cobij", TypedNameMatch::Ambiguous, ""},
+        {"Ciudad Perdida", TypedNameMatch::Unknown, ""},
+        {"   ", TypedNameMatch::Unknown, ""},
+    };
+    for (const auto& c : cases) {
+        const TypedNameMatch match = matchTypedName(names, QString::fromUtf8(c.typed));
+        EXPECT_EQ(match.kind, c.kind) << c.typed;
+        EXPECT_EQ(match.name, QString::fromUtf8(c.name)) << c.typed;
+    }
+}
+
+TEST(MainWindow, StandardDialogsSpeakSpanish)
+{
+    EXPECT_EQ(installSpanishTranslations(*QCoreApplication::instance()), 2);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), "Guardar");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Ver en:");
+}
+
+TEST(MainWindow, TabsWrapSoEveryShownTabFits)
+{
+    auto window = makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    for (QWidget* tab : {window->cxTabSheet2, window->cxTabSheet3, window->cxTabSheet4, window->cxTabSheet5,
+                         window->cxTabSheet6, window->cxTabSheet8, window->cxTabSheet9})
+        window->setTabSheetVisible(tab, true);
+    auto* bar = static_cast<WrappingTabBar*>(window->cxPageControl1->tabBar());
+    for (int width : {1600, 900}) {
+        window->resize(width, 900);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QList<QRect> rects = bar->tabRects(bar->width());
+        int bottom = 0;
+        for (int i = 0; i < window->cxPageControl1->count(); ++i) {
+            EXPECT_TRUE(bar->rect().contains(rects[i])) << "tab " << i << " at width " << width;
+            bottom = std::max(bottom, rects[i].bottom());
+        }
+        EXPECT_GE(bar->height(), bottom + 1) << width;
+        EXPECT_GE(bar->rowCount(), 2) << width;
+    }
+    // Tabs keep their order: a click on a tab's place shows that tab.
+    const QRect calendar = bar->wrappedTabRect(window->cxPageControl1->indexOf(window->cxTabSheet9));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, calendar.center());
+    EXPECT_EQ(window->cxPageControl1->currentWidget(), window->cxTabSheet9);
+}
+
+TEST(MainWindow, TrackBarKeysMoveTheHandleWithTheArrow)
+{
+    auto window = makeWindow();
+    window->show();
+    QSlider* bar = window->cxTrackBar1;
+    bar->setValue(5);
+    QTest::keyClick(bar, Qt::Key_Up);
+    EXPECT_EQ(bar->value(), 4) << "Up moves towards position 0, drawn next to \"+\"";
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTest::keyClick(bar, Qt::Key_Down);
+    EXPECT_EQ(bar->value(), 6);
+    // The handle's whole travel lies between the "+" and "-" buttons.
+    EXPECT_GE(bar->geometry().top(), window->cxButton1->geometry().bottom());
+    EXPECT_LE(bar->geometry().bottom(), window->cxButton2->geometry().top());
+}
+
 TEST(MainWindow, OnlyCtrlAltZOpensTheDedication)
 {
     auto window = makeWindow();
@@ -136,8 +217,11 @@ TEST(MainWindow, NoConnectionWarnsOnceAndDisablesTheOnlineButtons)
     EXPECT_EQ(watcher.texts.first(), QString::fromUtf8("Ruvel es una aplicación que requiere conexión a Internet.\r"
                                                        "Mientras no tenga conexión, los datos se restringirán a "
                                                        "registros reducidos."));
-    for (QPushButton* button : {window->cxButton9, window->cxButton13, window->cxButton14})
+    for (QPushButton* button : {window->cxButton9, window->cxButton13}) {
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_TRUE(button->toolTip().startsWith(QString::fromUtf8("Sin conexión a Internet"))) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(window->cxButton14->isEnabled()) << "the plan is a local document";
     window->hide();
     window->show();
     EXPECT_EQ(probe->checks, 1);

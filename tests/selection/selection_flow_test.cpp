@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -46,6 +50,17 @@ protected:
     }
 
     QString agriculturalTitle() { return window().cxSpreadSheet2->sheet().text({1, 1}); }
+
+    void typeAndConfirm(const QString& text)
+    {
+        QLineEdit* edit = window().cxComboBox1->lineEdit();
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    QString statusMessage() { return window().statusBar()->currentMessage(); }
 
     QTemporaryDir saveFolder_;
     QStringList proposedNames_;
@@ -87,23 +102,73 @@ TEST_F(SelectionFlow, FichaIneHiddenOnlyForTheExceptionCodes)
     EXPECT_TRUE(window().cxButton13->isVisibleTo(&window()));
 }
 
-TEST_F(SelectionFlow, UnknownOrQuotedNamesClearTheSheetsAndChangeNothingElse)
+TEST_F(SelectionFlow, UnknownOrQuotedNamesSaySoAndLeaveNoTraceOfThePreviousMunicipality)
 {
-    pick(QStringLiteral("Sucre"));
-    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Sucre"), 5000);
-    const MapRectangle before = window().Map1->Extent();
-    const int position = window().cxTrackBar1->value();
-
+    auto* factSheet = static_cast<RecordingBrowser*>(window().WebBrowser1);
     for (const QString& name : {QStringLiteral("Ciudad Perdida"), QStringLiteral("Caiza 'D'"), QStringLiteral("x' OR '1'='1")}) {
+        pick(QStringLiteral("Sucre"));
+        QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Sucre"), 5000);
+        EXPECT_TRUE(statusMessage().isEmpty());
+        const MapRectangle before = window().Map1->Extent();
+        const int position = window().cxTrackBar1->value();
+        const QImage outlined = window().Map1->grab().toImage();
+
         ModalWatcher watcher;
         window().setSelectorText(name);
-        QTest::qWait(20);
+        QTest::qWait(50);
         EXPECT_TRUE(watcher.texts.isEmpty()) << name.toStdString();
+        EXPECT_EQ(statusMessage(), QString::fromUtf8("No se encontró el municipio «%1»").arg(name));
         EXPECT_TRUE(agriculturalTitle().isEmpty()) << name.toStdString();
         EXPECT_EQ(window().currentMunicipalityCode(), "010101");
         EXPECT_EQ(window().Map1->Extent().center().x, before.center().x);
         EXPECT_EQ(window().cxTrackBar1->value(), position);
         EXPECT_TRUE(window().selectedShape().isEmpty());
+        EXPECT_NE(window().Map1->grab().toImage(), outlined) << "the old outline is still drawn";
+        for (QWidget* tab : {window().cxTabSheet2, window().cxTabSheet3, window().cxTabSheet4, window().cxTabSheet5,
+                             window().cxTabSheet6, window().cxTabSheet8, window().cxTabSheet9})
+            EXPECT_FALSE(window().isTabSheetVisible(tab)) << tab->objectName().toStdString();
+        EXPECT_TRUE(factSheet->calls.last().endsWith("bases/buscar.html")) << factSheet->calls.last().toStdString();
+        EXPECT_FALSE(window().cxButton13->isVisibleTo(&window()));
+    }
+}
+
+TEST_F(SelectionFlow, TypedNamesAreForgivenCaseAccentsAndBlanks)
+{
+    const struct {
+        const char* typed;
+        const char* name;
+    } cases[] = {
+        {"potosi", "Potosí"},
+        {"COBIJA ", "Cobija"},
+        {"san ignacio de velasco", "San Ignacio de Velasco"},
+        {"  san   ignacio ", "San Ignacio"},
+    };
+    for (const auto& c : cases) {
+        typeAndConfirm(QString::fromUtf8(c.typed));
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(window().cxComboBox1->currentText(), name);
+        QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio ") + name, 5000);
+        EXPECT_FALSE(window().selectedShape().isEmpty()) << c.typed;
+        EXPECT_TRUE(statusMessage().isEmpty()) << c.typed;
+    }
+    // The search button forgives the same way.
+    window().cxComboBox1->setEditText(QStringLiteral("sucre"));
+    window().cxButton12->click();
+    EXPECT_EQ(window().currentMunicipalityCode(), "010101");
+    EXPECT_EQ(window().cxComboBox1->currentText(), "Sucre");
+}
+
+TEST_F(SelectionFlow, TextThatSeveralNamesContainCommitsNothingAndOpensTheSuggestions)
+{
+    QAbstractItemView* suggestions = window().cxComboBox1->lineEdit()->completer()->popup();
+    for (const char* typed : {"san", "VILLA"}) {
+        suggestions->hide();
+        typeAndConfirm(QString::fromUtf8(typed));
+        EXPECT_TRUE(window().currentMunicipalityCode().isEmpty()) << typed;
+        EXPECT_EQ(window().tabCaption(window().cxTabSheet1), "  Video Tutorial   ") << typed;
+        EXPECT_TRUE(suggestions->isVisible()) << typed;
+        EXPECT_GT(suggestions->model()->rowCount(), 1) << typed;
+        EXPECT_TRUE(statusMessage().isEmpty()) << typed;
     }
 }
 
@@ -139,8 +204,19 @@ TEST_F(SelectionFlow, ActiveWebMapIsRecentredOnTheMunicipality)
 
 TEST_F(SelectionFlow, CtrlSSavesTheShownTablesOnceAMunicipalityIsSelected)
 {
+    const QString noMunicipality = QString::fromUtf8("Elija primero un municipio: no hay tablas que guardar.");
     QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(proposedNames_.isEmpty());
+    EXPECT_EQ(statusMessage(), noMunicipality);
+
+    // After a search that found nothing, the previous municipality's name is not offered.
+    pick(QStringLiteral("Sucre"));
+    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Sucre"), 5000);
+    window().setSelectorText(QStringLiteral("Ciudad Perdida"));
+    window().activateWindow();
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(proposedNames_.isEmpty());
+    EXPECT_EQ(statusMessage(), noMunicipality);
 
     pick(QStringLiteral("Potosí"));
     QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Potosí"), 5000);

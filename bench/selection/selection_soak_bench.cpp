@@ -1,0 +1,114 @@
+// Every municipality selected one after another in one window, as a user going through the
+// whole list would: commit -> search, zoom, map redraw, hand-off, twelve tables, first tab drawn.
+// Reports the median and 99th percentile of that time and what the process grew by.
+// Web views do nothing here; each table tab is shown once after its load.
+#include "app/map.h"
+#include "app/municipality_names.h"
+#include "panels/sheet_grid.h"
+#include "tests/support/fake_platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(RUVEL_BIN_DIR);
+
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(share * double(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+void BM_SelectEveryMunicipality(benchmark::State& state)
+{
+    if (!QDir(kProgramFolder + QStringLiteral("/bases")).exists()) {
+        state.SkipWithError("no sample data: build the sample_data target first");
+        return;
+    }
+    TBase window(fakePlatform());
+    window.setProgramFolder(kProgramFolder);
+    window.resize(1200, 900);
+    window.show();
+    QApplication::processEvents();
+    bool loaded = false;
+    QObject::connect(&window, &TBase::panelsLoaded, &window, [&loaded] { loaded = true; });
+    QWidget* const tablePages[] = {window.cxTabSheet2, window.cxTabSheet3, window.cxTabSheet4, window.cxTabSheet8,
+                                   window.cxTabSheet6};
+
+    const QStringList names = municipalityNames();
+    std::vector<double> milliseconds;
+    int failures = 0;
+    double growth = 0;
+    double laterGrowth = 0; // over the second half: what a leak would show once caches are full
+    for (auto _ : state) {
+        milliseconds.clear();
+        const double before = residentMegabytes();
+        double halfway = 0;
+        for (const QString& name : names) {
+            if (milliseconds.size() == std::size_t(names.size() / 2))
+                halfway = residentMegabytes();
+            loaded = false;
+            QElapsedTimer clock;
+            clock.start();
+            window.setSelectorText(name);
+            while (!loaded && clock.elapsed() < 10000)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QApplication::processEvents(); // the map's redraw and the first tab's paint
+            milliseconds.push_back(double(clock.nsecsElapsed()) / 1e6);
+            if (!loaded || window.selectedShape().isEmpty())
+                ++failures;
+            for (QWidget* page : tablePages) {
+                if (!window.isTabSheetVisible(page))
+                    continue;
+                window.cxPageControl1->setCurrentWidget(page);
+                QApplication::processEvents();
+            }
+        }
+        growth = residentMegabytes() - before;
+        laterGrowth = residentMegabytes() - halfway;
+    }
+    if (failures > 0)
+        state.SkipWithError(QStringLiteral("%1 selections did not load").arg(failures).toStdString().c_str());
+    state.counters["selections"] = double(milliseconds.size());
+    state.counters["median_ms"] = percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = percentile(milliseconds, 0.99);
+    state.counters["max_ms"] = percentile(milliseconds, 1.0);
+    state.counters["rss_growth_MB"] = growth;
+    state.counters["rss_growth_2nd_half_MB"] = laterGrowth;
+}
+BENCHMARK(BM_SelectEveryMunicipality)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
