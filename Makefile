@@ -5,7 +5,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench test-asan fuzz clean
+.PHONY: deps configure build run test bench package test-asan fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,10 @@ test: build
 
 bench: build
 	bash bench/run.sh $(BUILD_DIR)
+
+# The Debian package (ruvel_<version>_<arch>.deb) in the build folder.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # Every test again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan:

@@ -1,6 +1,7 @@
 #include "app/artwork.h"
 
 #include <QFont>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -196,6 +197,50 @@ QIcon ribbonIcon()
     p.drawEllipse(QRectF(1, 1, 14, 14));
     drawTitle(p, QRectF(0, 0, 16, 16), QStringLiteral("i"), 12, Qt::white);
     return QIcon(pixmap);
+}
+
+// Andean peaks under the flag's bands, with a red map pin: a place in Bolivia's land.
+QImage applicationImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    p.setClipPath(tile);
+    QLinearGradient sky(0, 0, 0, 64);
+    sky.setColorAt(0, QColor(0x7F, 0xB8, 0xE6));
+    sky.setColorAt(1, QColor(0xD9, 0xEC, 0xF7));
+    p.fillRect(QRectF(0, 0, 64, 64), sky);
+    drawMountains(p, QRectF(0, 22, 64, 30), kAndesBlue);
+    drawFlagBand(p, QRectF(0, 50, 64, 14));
+    p.setClipping(false);
+    p.setPen(QPen(kAndesBlue.darker(130), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tile);
+
+    QPainterPath pin;
+    pin.moveTo(44, 40);
+    pin.cubicTo(36, 30, 34, 26, 34, 21);
+    pin.arcTo(QRectF(34, 11, 20, 20), 180, -180);
+    pin.cubicTo(54, 26, 52, 30, 44, 40);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(kFlagRed);
+    p.drawPath(pin);
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(44, 21), 3.6, 3.6);
+    return image;
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(applicationImage(size)));
+    return icon;
 }
 
 QIcon glyph(Glyph which)

@@ -12,6 +12,8 @@ QPixmap logoPicture(const QString& name); // 302 x 170
 QPixmap dedicationPicture();             // 206 x 250
 QList<QIcon> tabImages();                // 17 images of 32 x 32
 QIcon ribbonIcon();                      // 16 x 16
+QImage applicationImage(int size);       // the program's icon, size x size
+QIcon applicationIcon();
 enum class Glyph { Magnifier, Up, Down, Left, Right, Pointer };
 QIcon glyph(Glyph which);
 } // namespace artwork

@@ -36,6 +36,7 @@ public:
     {
         return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     }
+    bool mayWriteInProgramFolder() const override { return !base_.programFolderShared(); }
 
     void setTabVisible(PanelTab tab, bool visible) override { base_.setTabSheetVisible(page(tab), visible); }
     void activateTab(PanelTab tab) override { base_.cxPageControl1->setCurrentWidget(page(tab)); }

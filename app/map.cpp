@@ -9,6 +9,7 @@
 #include "app/name_completer.h"
 #include "app/wrapping_tab_bar.h"
 #include "map_view/map_control.h"
+#include "panels/data_folder.h"
 #include "panels/sheet_grid.h"
 
 #include <QAction>
@@ -114,7 +115,8 @@ TBase::TBase(Platform platform, QWidget* parent) : QMainWindow(parent), platform
     setWindowTitle(QString::fromUtf8(kCaption));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setGeometry(100, 112, 1239, 617);
-    setProgramFolder(QCoreApplication::applicationDirPath());
+    const DataFolder data = locateDataFolder(QCoreApplication::applicationDirPath());
+    setProgramFolder(data.path, data.shared);
     cxImageListLarge = artwork::tabImages();
 
     auto* central = new QWidget(this);
@@ -156,9 +158,10 @@ TBase::~TBase()
         child->disconnect(this);
 }
 
-void TBase::setProgramFolder(const QString& folder)
+void TBase::setProgramFolder(const QString& folder, bool shared)
 {
     programFolder_ = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    programFolderShared_ = shared;
 }
 
 void TBase::buildRibbon()

@@ -92,9 +92,11 @@ public:
     QAction* Copiar1 = nullptr;
     QList<QIcon> cxImageListLarge;
 
-    // The program folder: the executable's folder, with a trailing separator.
+    // The program folder, with a trailing separator: the executable's folder, or the installed
+    // data folder when the executable has none beside it (then shared: nothing is written there).
     QString programFolder() const { return programFolder_; }
-    void setProgramFolder(const QString& folder);
+    bool programFolderShared() const { return programFolderShared_; }
+    void setProgramFolder(const QString& folder, bool shared = false);
 
     QString currentMunicipalityCode() const { return currentMunicipalityCode_; }
     const MapPolygon& selectedShape() const { return SelectedShape; }
@@ -173,6 +175,7 @@ private:
 
     Platform platform_;
     QString programFolder_;
+    bool programFolderShared_ = false;
     bool shownOnce_ = false;
     QString committedSelectorValue_;
 

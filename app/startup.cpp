@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/artwork.h"
 #include "app/map.h"
 #include "app/Presentacion.h"
 #include "app/single_instance.h"
@@ -47,6 +48,8 @@ int runRuvel(int argc, char** argv, const StartupOptions& options)
     allowBrowserEngineAsRoot();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ruvel 2012"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("ruvel"));
+    QApplication::setWindowIcon(artwork::applicationIcon());
     installSpanishTranslations(app);
 
     SingleInstance instance(runtimeFolder());

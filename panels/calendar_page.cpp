@@ -43,11 +43,11 @@ QByteArray text(const QString& imageReference)
     return page;
 }
 
-QString write(const QString& folder, const QString& code, const QString& fallbackFolder)
+QString write(const QString& folder, const QString& code, const QString& fallbackFolder, bool besideImages)
 {
     const QString imageName = code + QStringLiteral(".png");
     const QString page = QDir(folder).filePath(QString::fromLatin1(kPageName));
-    if (writeFile(page, text(imageName)))
+    if (besideImages && writeFile(page, text(imageName)))
         return page;
     // A read-only program folder must not leave the tables unloaded.
     const QString imageAddress = QUrl::fromLocalFile(QDir(folder).filePath(imageName)).toString(QUrl::FullyEncoded);

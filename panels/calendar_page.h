@@ -12,8 +12,8 @@ QByteArray text(const QString& imageReference);
 // Writes the page beside the calendar images (folder is the program folder's
 // "calendarios/"), referring to the image by its file name. Where that folder
 // cannot be written, the page goes to fallbackFolder instead and refers to the
-// image by its absolute file address. Returns the path of the page written;
-// throws std::runtime_error when neither can be written.
-QString write(const QString& folder, const QString& code, const QString& fallbackFolder);
+// image by its absolute file address; with besideImages false it goes there at once.
+// Returns the path of the page written; throws std::runtime_error when neither can be written.
+QString write(const QString& folder, const QString& code, const QString& fallbackFolder, bool besideImages = true);
 
 } // namespace calendar_page

@@ -110,7 +110,8 @@ void PanelLoader::loadWebPanels(const QString& code)
 
     if (fileExists(calendarImage)) {
         host_.setTabVisible(PanelTab::Calendar, true);
-        const QString page = calendar_page::write(folder + QStringLiteral("calendarios/"), code, host_.cacheFolder());
+        const QString page = calendar_page::write(folder + QStringLiteral("calendarios/"), code, host_.cacheFolder(),
+                                                      host_.mayWriteInProgramFolder());
         host_.webView(PanelTab::Calendar).openLocalFile(page);
     } else {
         host_.setTabVisible(PanelTab::Calendar, false);

@@ -37,9 +37,10 @@ public:
 
 } // namespace
 
-HeadlessPanels::HeadlessPanels(QString programFolder, QString code, QString name, QString cacheFolder)
+HeadlessPanels::HeadlessPanels(QString programFolder, QString code, QString name, QString cacheFolder,
+                               bool mayWriteInProgramFolder)
     : programFolder_(std::move(programFolder)), code_(std::move(code)), name_(std::move(name)),
-      cacheFolder_(std::move(cacheFolder))
+      cacheFolder_(std::move(cacheFolder)), mayWriteInProgramFolder_(mayWriteInProgramFolder)
 {
     if (!programFolder_.endsWith(QLatin1Char('/')))
         programFolder_ += QLatin1Char('/');

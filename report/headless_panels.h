@@ -12,12 +12,14 @@
 // this load showed.
 class HeadlessPanels : public PanelHost {
 public:
-    HeadlessPanels(QString programFolder, QString code, QString name, QString cacheFolder);
+    HeadlessPanels(QString programFolder, QString code, QString name, QString cacheFolder,
+                   bool mayWriteInProgramFolder = true);
 
     QString programFolder() const override { return programFolder_; }
     QString municipalityCode() const override { return code_; }
     QString municipalityName() const override { return name_; }
     QString cacheFolder() const override { return cacheFolder_; }
+    bool mayWriteInProgramFolder() const override { return mayWriteInProgramFolder_; }
     void setTabVisible(PanelTab tab, bool visible) override;
     void activateTab(PanelTab) override {}
     void setPdmButtonVisible(bool) override {}
@@ -35,6 +37,7 @@ private:
     QString code_;
     QString name_;
     QString cacheFolder_;
+    bool mayWriteInProgramFolder_;
     QSet<PanelTab> visibleTabs_{PanelTab::FactSheet};
     std::array<SheetModel, 5> sheets_;
 };

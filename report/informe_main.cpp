@@ -1,4 +1,5 @@
 // ruvel-informe: the municipal report workbooks, without a window.
+#include "panels/data_folder.h"
 #include "report/informe_options.h"
 #include "report/municipal_report.h"
 #include "report/progress_bar.h"
@@ -60,7 +61,7 @@ int run(const InformeOptions& options)
     for (const MunicipalityEntry& municipality : wanted) {
         const QString path = outputPath(options, municipality, wanted.size());
         try {
-            writeMunicipalReport(options.dataFolder, municipality, path, cache.path());
+            writeMunicipalReport(options.dataFolder, municipality, path, cache.path(), options.dataFolderShared);
         } catch (const std::exception& error) {
             complain(QStringLiteral("%1 %2: %3").arg(municipality.code, municipality.name, QString::fromUtf8(error.what())));
             allWritten = false;
@@ -77,7 +78,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const InformeOptions options =
-        parseInformeArguments(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
+        parseInformeArguments(QCoreApplication::arguments().mid(1), locateDataFolder(QCoreApplication::applicationDirPath()));
     if (options.help) {
         std::fputs(kInformeUsage, stdout);
         return 0;

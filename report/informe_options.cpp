@@ -1,5 +1,7 @@
 #include "report/informe_options.h"
 
+#include "panels/data_folder.h"
+
 const char kInformeUsage[] =
     "Uso: ruvel-informe [--datos CARPETA] [--salida RUTA] CODIGO...\n"
     "     ruvel-informe [--datos CARPETA] [--salida CARPETA] --todos\n"
@@ -15,10 +17,11 @@ const char kInformeUsage[] =
     "\n"
     "CODIGO es el código de seis cifras del municipio, por ejemplo 020101.\n";
 
-InformeOptions parseInformeArguments(const QStringList& arguments, const QString& programFolder)
+InformeOptions parseInformeArguments(const QStringList& arguments, const DataFolder& programFolder)
 {
     InformeOptions options;
-    options.dataFolder = programFolder;
+    options.dataFolder = programFolder.path;
+    options.dataFolderShared = programFolder.shared;
     options.output = QStringLiteral(".");
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -28,8 +31,10 @@ InformeOptions parseInformeArguments(const QStringList& arguments, const QString
             else
                 target = arguments[++i];
         };
-        if (argument == QLatin1String("--datos"))
+        if (argument == QLatin1String("--datos")) {
             value(options.dataFolder);
+            options.dataFolderShared = false;
+        }
         else if (argument == QLatin1String("--salida"))
             value(options.output);
         else if (argument == QLatin1String("--todos"))

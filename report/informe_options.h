@@ -6,6 +6,7 @@
 // The command line of ruvel-informe.
 struct InformeOptions {
     QString dataFolder;   // holds bases/; the program's folder by default
+    bool dataFolderShared = false; // the installed folder: nothing is written there
     QString output;       // a .xlsx file for one code, otherwise a folder; "." by default
     QStringList codes;
     bool all = false;
@@ -13,6 +14,7 @@ struct InformeOptions {
     QString error;        // set for a usage error
 };
 
-InformeOptions parseInformeArguments(const QStringList& arguments, const QString& programFolder);
+struct DataFolder;
+InformeOptions parseInformeArguments(const QStringList& arguments, const DataFolder& programFolder);
 
 extern const char kInformeUsage[];

@@ -12,9 +12,9 @@ QString reportFileName(const MunicipalityEntry& municipality)
 }
 
 void writeMunicipalReport(const QString& dataFolder, const MunicipalityEntry& municipality, const QString& path,
-                          const QString& cacheFolder)
+                          const QString& cacheFolder, bool dataFolderShared)
 {
-    HeadlessPanels panels(dataFolder, municipality.code, municipality.name, cacheFolder);
+    HeadlessPanels panels(dataFolder, municipality.code, municipality.name, cacheFolder, !dataFolderShared);
     PanelLoader(panels).runOrThrow();
     writeWorkbook(path, panels.reportSheets());
 }

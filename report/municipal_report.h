@@ -11,5 +11,6 @@ QString reportFileName(const MunicipalityEntry& municipality);
 // Loads the municipality's tables from the data folder, as the window does, and
 // writes the visible ones as a workbook. Throws std::runtime_error, with a message
 // for the user, when a record file is damaged or the workbook cannot be written.
+// A shared (installed) data folder is never written to.
 void writeMunicipalReport(const QString& dataFolder, const MunicipalityEntry& municipality, const QString& path,
-                          const QString& cacheFolder);
+                          const QString& cacheFolder, bool dataFolderShared = false);

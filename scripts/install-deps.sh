@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev python3 python3-openpyxl
   qt6-translations-l10n
+  dpkg-dev desktop-file-utils
 )
 
 # Only the checked builds need these: make test and make run never need clang.

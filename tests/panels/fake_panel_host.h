@@ -36,6 +36,7 @@ public:
     QString municipalityCode() const override { return code; }
     QString municipalityName() const override { return name; }
     QString cacheFolder() const override { return cache_; }
+    bool mayWriteInProgramFolder() const override { return !sharedProgramFolder; }
 
     void setTabVisible(PanelTab tab, bool visible) override
     {
@@ -63,6 +64,7 @@ public:
     QString folder = QStringLiteral("/nonexistent/");
     QString code = QStringLiteral("010101");
     QString name = QStringLiteral("Sucre");
+    bool sharedProgramFolder = false;
     std::map<PanelTab, bool> visibility;
     QStringList events;
     std::optional<PanelTab> activated;

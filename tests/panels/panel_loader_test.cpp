@@ -125,6 +125,19 @@ TEST_F(PanelLoaderTest, WritesTheCalendarPageToTheCacheWhenTheProgramFolderCanno
     EXPECT_EQ(host_.activated, PanelTab::FactSheet);
 }
 
+TEST_F(PanelLoaderTest, WritesNothingInASharedProgramFolder)
+{
+    folder_.touch("calendarios/010101.png");
+    host_.sharedProgramFolder = true;
+    host_.load();
+
+    const QString page = host_.cacheFolder() + "/calendario.html";
+    EXPECT_EQ(host_.view(PanelTab::Calendar).calls, QStringList{"file " + page});
+    const QByteArray image = QUrl::fromLocalFile(folder_.file("calendarios/010101.png")).toEncoded();
+    EXPECT_EQ(contentsOf(page), QByteArray(kCalendarPage).replace("010101.png", image));
+    EXPECT_FALSE(QFile::exists(folder_.file("calendarios/calendario.html")));
+}
+
 TEST_F(PanelLoaderTest, AnUnreadableFileEndsTheLoadSilently)
 {
     RecordFileBuilder().count("doce").writeTo(folder_.file("bases/agricola.verid"));
