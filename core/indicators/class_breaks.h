@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+// How the values of a thematic map are cut into classes.
+enum class ClassMethod { Quantiles, EqualIntervals, NaturalBreaks };
+
+// Consecutive value ranges: class i holds the values v with lower[i] <= v <= upper[i] for the
+// first class and lower[i] < v <= upper[i] for the others (the lower bound is the previous
+// class's upper bound). Fewer distinct values than classes asked give fewer classes; no values
+// give none.
+struct ValueClasses {
+    std::vector<double> lower;
+    std::vector<double> upper;
+
+    int count() const { return static_cast<int>(upper.size()); }
+    // The class that holds the value, or -1 for a value outside every class.
+    int classOf(double value) const;
+};
+
+ValueClasses classify(std::vector<double> values, int classCount, ClassMethod method);
