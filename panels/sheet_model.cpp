@@ -72,9 +72,11 @@ void SheetModel::cellChanged(CellRef cell)
     emit dataChanged(changed, changed);
 }
 
-void SheetModel::setText(CellRef cell, const QString& text)
+void SheetModel::setText(CellRef cell, const QString& text, TextOrigin origin)
 {
-    cellAt(cell).text = text;
+    Cell& changed = cellAt(cell);
+    changed.text = text;
+    changed.origin = origin;
     if (isFormula(text))
         formulaCells_.insert(cell);
     else
@@ -176,6 +178,12 @@ QString SheetModel::text(CellRef cell) const
     return found == cells_.cend() ? QString() : found->text;
 }
 
+TextOrigin SheetModel::textOrigin(CellRef cell) const
+{
+    const auto found = cells_.constFind(cell);
+    return found == cells_.cend() ? TextOrigin::Data : found->origin;
+}
+
 CellStyle SheetModel::style(CellRef cell) const
 {
     const auto found = cells_.constFind(cell);
@@ -238,6 +246,57 @@ std::optional<CellRect> SheetModel::mergeAt(CellRef cell) const
         if (merged.contains(cell))
             return merged;
     return std::nullopt;
+}
+
+bool SheetModel::holdsNothing(int column, int top, int bottom) const
+{
+    if (column < 0 || column >= kSheetColumnCount)
+        return false;
+    for (int row = top; row <= bottom; ++row)
+        if (!text({column, row}).isEmpty() || mergeAt({column, row}))
+            return false;
+    return true;
+}
+
+TextSpan SheetModel::textSpan(CellRef cell, int textWidth) const
+{
+    const CellRect own = mergeAt(cell).value_or(CellRect{cell.column, cell.row, cell.column, cell.row});
+    TextSpan span{own.left, own.right, false};
+    int room = 0;
+    for (int column = own.left; column <= own.right; ++column)
+        room += columnWidth(column);
+    const int excess = textWidth + 2 * kTextMargin - room;
+    const CellRef first{own.left, own.top};
+    if (excess <= 0 || style(first).wordBreak)
+        return span;
+    if (value(first).kind != CellValue::Kind::Text) {
+        span.clipped = true;
+        return span;
+    }
+    // Takes empty columns on one side until `wanted` pixels are gained; false when they run out first.
+    const auto flow = [&](int& edge, int step, int wanted) {
+        int gained = 0;
+        while (gained < wanted && holdsNothing(edge + step, own.top, own.bottom)) {
+            edge += step;
+            gained += columnWidth(edge);
+        }
+        return gained >= wanted;
+    };
+    switch (shownAlignment(first)) {
+    case HorizontalAlignment::Right:
+        span.clipped = !flow(span.left, -1, excess);
+        break;
+    case HorizontalAlignment::Center: {
+        const bool leftFits = flow(span.left, -1, excess / 2);
+        const bool rightFits = flow(span.right, +1, excess - excess / 2);
+        span.clipped = !leftFits || !rightFits;
+        break;
+    }
+    default:
+        span.clipped = !flow(span.right, +1, excess);
+        break;
+    }
+    return span;
 }
 
 QList<CellRef> SheetModel::usedCells() const
