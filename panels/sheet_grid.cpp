@@ -234,9 +234,17 @@ void SheetGrid::paintTexts(const QRect& dirty)
                 case HorizontalAlignment::Right:
                     textRect.setLeft(textRect.left() - wide);
                     break;
-                case HorizontalAlignment::Center:
-                    textRect.adjust(-wide, 0, wide, 0);
+                case HorizontalAlignment::Center: {
+                    // Centred on its cell, but moved as little as keeps it inside its span.
+                    const int width = QFontMetrics(cellFont(shown->style)).horizontalAdvance(shown->text);
+                    int left = textRect.center().x() - width / 2;
+                    if (!shown->clipped)
+                        left = std::max(shown->span.left() + margin,
+                                        std::min(left, shown->span.right() + 1 - margin - width));
+                    textRect = QRect(left, textRect.top(), width + wide, textRect.height());
+                    flags = int(Qt::AlignLeft | Qt::AlignVCenter);
                     break;
+                }
                 default:
                     textRect.setRight(textRect.right() + wide);
                     break;

@@ -273,27 +273,29 @@ TextSpan SheetModel::textSpan(CellRef cell, int textWidth) const
         span.clipped = true;
         return span;
     }
-    // Takes empty columns on one side until `wanted` pixels are gained; false when they run out first.
+    // Takes empty columns on one side until `wanted` pixels are gained or they run out; returns the pixels gained.
     const auto flow = [&](int& edge, int step, int wanted) {
         int gained = 0;
         while (gained < wanted && holdsNothing(edge + step, own.top, own.bottom)) {
             edge += step;
             gained += columnWidth(edge);
         }
-        return gained >= wanted;
+        return gained;
     };
     switch (shownAlignment(first)) {
     case HorizontalAlignment::Right:
-        span.clipped = !flow(span.left, -1, excess);
+        span.clipped = flow(span.left, -1, excess) < excess;
         break;
     case HorizontalAlignment::Center: {
-        const bool leftFits = flow(span.left, -1, excess / 2);
-        const bool rightFits = flow(span.right, +1, excess - excess / 2);
-        span.clipped = !leftFits || !rightFits;
+        // Half each way; a side that runs out leaves the rest of its share to the other.
+        int gained = flow(span.left, -1, excess / 2);
+        gained += flow(span.right, +1, excess - gained);
+        gained += flow(span.left, -1, excess - gained);
+        span.clipped = gained < excess;
         break;
     }
     default:
-        span.clipped = !flow(span.right, +1, excess);
+        span.clipped = flow(span.right, +1, excess) < excess;
         break;
     }
     return span;

@@ -93,7 +93,8 @@ public:
     std::optional<CellRect> mergeAt(CellRef cell) const;
     // Where the text of a cell (a merge's first cell) goes when it is textWidth pixels wide.
     // Texts flow into empty neighbours: left-aligned ones to the right, right-aligned ones to
-    // the left, centred ones both ways; numbers and word-break cells stay in their cell.
+    // the left, centred ones both ways (the other way only, where one runs out); numbers and
+    // word-break cells stay in their cell.
     TextSpan textSpan(CellRef cell, int textWidth) const;
     int columnWidth(int column) const { return columnWidths_.value(column, kDefaultColumnWidth); }
     int rowHeight(int row) const { return rowHeights_.value(row, kDefaultRowHeight); }
