@@ -208,7 +208,7 @@ void SheetGrid::paintTexts(const QRect& dirty)
     const int firstRow = std::max(0, rowAt(0));
     int lastRow = rowAt(viewport()->height() - 1);
     if (lastRow < 0)
-        lastRow = kSheetRowCount - 1;
+        lastRow = model_->rowCount() - 1;
     QPainter painter(viewport());
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = 0; column < kSheetColumnCount; ++column) {

@@ -45,7 +45,7 @@ SheetModel::SheetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void SheetModel::check(CellRef cell)
 {
-    if (cell.column < 0 || cell.column >= kSheetColumnCount || cell.row < 0 || cell.row >= kSheetRowCount)
+    if (cell.column < 0 || cell.column >= kSheetColumnCount || cell.row < 0 || cell.row >= kSheetRowLimit)
         throw std::out_of_range("celda fuera de la hoja");
 }
 
@@ -53,6 +53,7 @@ void SheetModel::clearAll()
 {
     beginResetModel();
     cells_.clear();
+    rows_ = kSheetRowCount;
     merges_.clear();
     formulaCells_.clear();
     formulaValues_.clear();
@@ -63,7 +64,17 @@ void SheetModel::clearAll()
 SheetModel::Cell& SheetModel::cellAt(CellRef cell)
 {
     check(cell);
+    growTo(cell.row);
     return cells_[cell];
+}
+
+void SheetModel::growTo(int row)
+{
+    if (row < rows_)
+        return;
+    beginInsertRows({}, rows_, row);
+    rows_ = row + 1;
+    endInsertRows();
 }
 
 void SheetModel::cellChanged(CellRef cell)
@@ -142,6 +153,7 @@ void SheetModel::merge(CellRect rect)
     check({rect.right, rect.bottom});
     if (rect.right < rect.left || rect.bottom < rect.top)
         throw std::invalid_argument("rango de celdas invertido");
+    growTo(rect.bottom);
     merges_.removeIf([&rect](const CellRect& other) { return other.intersects(rect); });
     if (rect.left != rect.right || rect.top != rect.bottom)
         merges_.append(rect);
@@ -159,6 +171,7 @@ void SheetModel::setColumnWidth(int column, int pixels)
 void SheetModel::setRowHeight(int row, int pixels)
 {
     check({0, row});
+    growTo(row);
     rowHeights_[row] = pixels;
     emit rowHeightSet(row, pixels);
 }
@@ -169,7 +182,7 @@ void SheetModel::recalculate()
     for (const CellRef& formula : std::as_const(formulaCells_))
         value(formula);
     if (!formulaCells_.isEmpty())
-        emit dataChanged(index(0, 0), index(kSheetRowCount - 1, kSheetColumnCount - 1));
+        emit dataChanged(index(0, 0), index(rows_ - 1, kSheetColumnCount - 1));
 }
 
 QString SheetModel::text(CellRef cell) const
@@ -378,12 +391,12 @@ void SheetModel::setLocale(const QLocale& locale)
 {
     locale_ = locale;
     if (!cells_.isEmpty())
-        emit dataChanged(index(0, 0), index(kSheetRowCount - 1, kSheetColumnCount - 1));
+        emit dataChanged(index(0, 0), index(rows_ - 1, kSheetColumnCount - 1));
 }
 
 int SheetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : kSheetRowCount;
+    return parent.isValid() ? 0 : rows_;
 }
 
 int SheetModel::columnCount(const QModelIndex& parent) const

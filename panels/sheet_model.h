@@ -128,10 +128,12 @@ private:
     void changeStyle(CellRef cell, Change change);
     void cellChanged(CellRef cell);
     bool holdsNothing(int column, int top, int bottom) const;
+    void growTo(int row); // the sheet gets rows up to this one
     CellValue evaluateFormulaCell(CellRef cell) const;
     static void check(CellRef cell);
 
     QHash<CellRef, Cell> cells_;
+    int rows_ = kSheetRowCount;
     QList<CellRect> merges_;
     QMap<int, int> columnWidths_;
     QMap<int, int> rowHeights_;

@@ -91,7 +91,10 @@ TEST_F(AgriculturalTableTest, ShowsEveryItemOfTheBlockAndPutsTheSourceLineBelow)
         int sourceRow;
     };
     // Past the forty-fifth item comes a last category with its crops; none may be lost.
-    const Case cases[] = {{"no items", 0, 4}, {"forty-five items", 45, 49}, {"fifty items", 50, 54}};
+    const Case cases[] = {{"no items", 0, 4},
+                          {"forty-five items", 45, 49},
+                          {"fifty items", 50, 54},
+                          {"more items than a new sheet has rows", 1200, 1204}};
     const int lastCategory = 47;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

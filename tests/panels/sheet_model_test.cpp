@@ -138,6 +138,23 @@ TEST(SheetModel, MergesReplaceTheMergesTheyOverlap)
     EXPECT_THROW(sheet.merge({1, 1, 30, 1}), std::out_of_range);
 }
 
+TEST(SheetModel, GrowsItsRowsToTheCellsWrittenAndBackWhenEmptied)
+{
+    SheetModel sheet;
+    QSignalSpy inserted(&sheet, &QAbstractItemModel::rowsInserted);
+    EXPECT_EQ(sheet.rowCount(), kSheetRowCount);
+    sheet.setText({1, 1500}, QStringLiteral("- cultivo 1497"));
+    EXPECT_EQ(sheet.rowCount(), 1501);
+    sheet.setText({2, 20}, QStringLiteral("=B1501"));
+    EXPECT_EQ(sheet.displayText({2, 20}), QStringLiteral("- cultivo 1497"));
+    sheet.merge({1, 1600, 3, 1601});
+    EXPECT_EQ(sheet.rowCount(), 1602);
+    EXPECT_EQ(inserted.count(), 2);
+    EXPECT_THROW(sheet.setText({1, kSheetRowLimit}, QStringLiteral("x")), std::out_of_range);
+    sheet.clearAll();
+    EXPECT_EQ(sheet.rowCount(), kSheetRowCount);
+}
+
 TEST(SheetModel, CopiesARectangleAsTabbedLinesEndingInCrLf)
 {
     SheetModel sheet;
