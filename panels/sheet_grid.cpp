@@ -107,15 +107,12 @@ void SheetGrid::copy(CellRect rect)
 
 std::optional<CellRect> SheetGrid::selectedRect() const
 {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
-        return std::nullopt;
-    CellRect rect{selected.first().column(), selected.first().row(), selected.first().column(), selected.first().row()};
-    for (const QModelIndex& index : selected) {
-        rect.left = std::min(rect.left, index.column());
-        rect.right = std::max(rect.right, index.column());
-        rect.top = std::min(rect.top, index.row());
-        rect.bottom = std::max(rect.bottom, index.row());
+    std::optional<CellRect> rect;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        const CellRect part{range.left(), range.top(), range.right(), range.bottom()};
+        rect = rect ? CellRect{std::min(rect->left, part.left), std::min(rect->top, part.top),
+                               std::max(rect->right, part.right), std::max(rect->bottom, part.bottom)}
+                    : part;
     }
     return rect;
 }
