@@ -18,8 +18,8 @@
 
 namespace {
 
-// The block of the agricultural sheet that "Copiar" puts on the clipboard,
-// whichever sheet opened the menu.
+// What "Copiar" puts on the clipboard when nothing is selected on the sheet
+// that opened the menu: the start of its title and header rows.
 const CellRect kCopiedBlock{1, 1, 3, 3};
 
 class BasePanelHost : public PanelHost {
@@ -123,17 +123,22 @@ void TBase::cxButton14Click()
 
 void TBase::cxSpreadSheet2MouseDown(Qt::MouseButton button)
 {
-    if (button == Qt::RightButton)
+    if (button == Qt::RightButton) {
+        menuSheet_ = cxSpreadSheet2;
         PopupMenu1->popup(QCursor::pos());
+    }
 }
 
 void TBase::cxSpreadSheet6MouseDown(Qt::MouseButton button)
 {
-    if (button == Qt::RightButton)
+    if (button == Qt::RightButton) {
+        menuSheet_ = cxSpreadSheet6;
         PopupMenu1->popup(QCursor::pos());
+    }
 }
 
 void TBase::Copiar1Click()
 {
-    cxSpreadSheet2->copy(kCopiedBlock);
+    SheetGrid* sheet = menuSheet_ ? menuSheet_ : cxSpreadSheet2;
+    sheet->copy(sheet->selectedRect().value_or(kCopiedBlock));
 }

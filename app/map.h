@@ -196,4 +196,5 @@ private:
     // --- Panel state (base_panels.cpp) ---
     QUrl ineAtlasAddress_; // what "Ficha INE" opens: the last load's, until the next
     QUrl pdmDocument_;     // what "PDM" opens: the last load's, until the next
+    SheetGrid* menuSheet_ = nullptr; // the sheet whose menu was opened last
 };

@@ -29,6 +29,14 @@ int countField(QByteArrayView text, const char* what)
     return value;
 }
 
+Record decodeRecord(QByteArrayView bytes)
+{
+    Record record;
+    for (int k = 0; k < kRecordFieldCount; ++k)
+        record.fields[k] = decodeWindows1252(field(bytes, k));
+    return record;
+}
+
 } // namespace
 
 QString decodeWindows1252(QByteArrayView bytes)
@@ -41,12 +49,9 @@ void RecordFile::open(const QString& path)
 {
     close();
     file_.setFileName(path);
-    if (!file_.open(QIODevice::ReadOnly))
+    // Unbuffered: every read goes straight into buffer_, which holds whole records.
+    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw RecordFileIoError("no se puede abrir " + path.toStdString() + ": " + file_.errorString().toStdString());
-    size_ = file_.size();
-    // Mapped when the system allows it: the search then touches only the keys.
-    if (size_ > 0)
-        mapped_ = file_.map(0, size_);
     const QByteArrayView counts = recordBytes(0);
     recordCount_ = countField(field(counts, 0), "número de registros");
     countField(field(counts, 1), "campo 1 del registro de conteo");
@@ -54,43 +59,49 @@ void RecordFile::open(const QString& path)
 
 void RecordFile::close()
 {
-    if (mapped_)
-        file_.unmap(const_cast<uchar*>(mapped_));
-    mapped_ = nullptr;
     file_.close();
-    size_ = 0;
     recordCount_ = 0;
+}
+
+int RecordFile::readRecords(int n, int count)
+{
+    if (!file_.isOpen())
+        throw RecordFileIoError("archivo de registros no abierto");
+    if (n < 0)
+        throwMissingRecord(n);
+    const qint64 wanted = qint64(count) * kRecordSize;
+    buffer_.resize(wanted);
+    if (!file_.seek(qint64(n) * kRecordSize))
+        return 0; // beyond the end
+    qint64 got = 0;
+    while (got < wanted) {
+        const qint64 read = file_.read(buffer_.data() + got, wanted - got);
+        if (read < 0)
+            throw RecordFileIoError("no se puede leer " + file_.fileName().toStdString() + ": " +
+                                    file_.errorString().toStdString());
+        if (read == 0)
+            break;
+        got += read;
+    }
+    return int(got / kRecordSize);
+}
+
+void RecordFile::throwMissingRecord(int n) const
+{
+    throw RecordFileIoError("lectura más allá del final de " + file_.fileName().toStdString() + " (registro " +
+                            std::to_string(n) + ")");
 }
 
 QByteArrayView RecordFile::recordBytes(int n)
 {
-    if (!file_.isOpen())
-        throw RecordFileIoError("archivo de registros no abierto");
-    const qint64 offset = qint64(n) * kRecordSize;
-    if (n < 0 || offset + kRecordSize > size_)
-        throw RecordFileIoError("lectura más allá del final de " + file_.fileName().toStdString() + " (registro " +
-                                std::to_string(n) + ")");
-    if (mapped_)
-        return QByteArrayView(mapped_ + offset, kRecordSize);
-    buffer_.resize(kRecordSize);
-    if (!file_.seek(offset) || file_.read(buffer_.data(), kRecordSize) != kRecordSize)
-        throw RecordFileIoError("no se puede leer " + file_.fileName().toStdString() + ": " +
-                                file_.errorString().toStdString());
-    return buffer_;
-}
-
-QByteArrayView RecordFile::keyOf(int n)
-{
-    return field(recordBytes(n), 0);
+    if (readRecords(n, 1) < 1)
+        throwMissingRecord(n);
+    return QByteArrayView(buffer_).first(kRecordSize);
 }
 
 Record RecordFile::read(int n)
 {
-    const QByteArrayView bytes = recordBytes(n);
-    Record record;
-    for (int k = 0; k < kRecordFieldCount; ++k)
-        record.fields[k] = decodeWindows1252(field(bytes, k));
-    return record;
+    return decodeRecord(recordBytes(n));
 }
 
 std::optional<int> RecordFile::FindMunicipalityRecord(const QString& code)
@@ -102,23 +113,31 @@ std::optional<int> RecordFile::FindMunicipalityRecord(const QString& code)
     const QByteArray wanted = encoder.encode(code);
     if (encoder.hasError())
         return std::nullopt; // no Windows-1252 key can hold it
-    for (int n = 2; n < recordCount_; ++n)
-        if (keyOf(n).contains(wanted))
-            return n;
+    // Records are read a few dozen at a time: one read for many keys, in a buffer that stays in cache.
+    constexpr int kRecordsPerRead = 32;
+    for (int n = 2; n < recordCount_;) {
+        const int asked = std::min(kRecordsPerRead, recordCount_ - n);
+        const int got = readRecords(n, asked);
+        const QByteArrayView records(buffer_);
+        for (int i = 0; i < got; ++i)
+            if (field(records.sliced(i * kRecordSize, kRecordSize), 0).contains(wanted))
+                return n + i;
+        if (got < asked)
+            throwMissingRecord(n + got);
+        n += got;
+    }
     return std::nullopt;
 }
 
 std::vector<ItemRecord> RecordFile::ReadItemRecords(int m)
 {
     std::vector<ItemRecord> items;
-    for (int i = 1; i <= kMaxItemRecords; ++i) {
-        const int r = m + i;
-        if (r >= recordCount_)
-            break;
-        const QByteArrayView key = keyOf(r);
+    for (int r = m + 1; r < recordCount_; ++r) {
+        const QByteArrayView bytes = recordBytes(r);
+        const QByteArrayView key = field(bytes, 0);
         if (key.contains(QByteArrayView(kBlockStart)))
             break;
-        items.push_back({read(r), !key.contains(QByteArrayView(kSubItemMark))});
+        items.push_back({decodeRecord(bytes), !key.contains(QByteArrayView(kSubItemMark))});
     }
     return items;
 }

@@ -15,7 +15,6 @@
 inline constexpr int kRecordFieldCount = 20;
 inline constexpr int kRecordFieldSize = 129;
 inline constexpr int kRecordSize = kRecordFieldCount * kRecordFieldSize; // 2580
-inline constexpr int kMaxItemRecords = 45;
 
 // An unreadable file, or a record read beyond the end of the file.
 class RecordFileIoError : public std::runtime_error {
@@ -59,17 +58,19 @@ public:
     // The first record from record 2 on, below the record count, whose key
     // holds the code, byte for byte, anywhere in it.
     std::optional<int> FindMunicipalityRecord(const QString& code);
-    // The item records after municipality record m, at most 45, up to the
-    // next record whose key holds "MUNICIPIO" or the record count.
+    // The item records after municipality record m, up to the next record
+    // whose key holds "MUNICIPIO" or the record count.
     std::vector<ItemRecord> ReadItemRecords(int m);
 
 private:
+    // Reads up to `count` whole records from record n on into buffer_; returns how many the
+    // file holds. The file is read, never mapped: another program may cut it short at any
+    // time, and a read then merely comes back short.
+    int readRecords(int n, int count);
     QByteArrayView recordBytes(int n);
-    QByteArrayView keyOf(int n);
+    [[noreturn]] void throwMissingRecord(int n) const;
 
     QFile file_;
-    const uchar* mapped_ = nullptr;
-    qint64 size_ = 0;
     QByteArray buffer_;
     int recordCount_ = 0;
 };

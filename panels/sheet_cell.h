@@ -47,6 +47,8 @@ struct CellValue {
     bool isError() const { return kind == Kind::Error; }
 };
 
-// The extent of every sheet.
+// The extent of every sheet: its columns, the rows it has at least, and the most
+// rows it grows to as cells are written (the workbook format's limit).
 inline constexpr int kSheetColumnCount = 26;
 inline constexpr int kSheetRowCount = 1000;
+inline constexpr int kSheetRowLimit = 1048576;

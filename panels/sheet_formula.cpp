@@ -314,7 +314,7 @@ std::optional<CellRef> parseCellName(QStringView name)
     qint64 row = 0;
     for (; i < name.size() && name[i].isDigit() && name[i].unicode() < 128; ++i) {
         row = row * 10 + (name[i].unicode() - u'0');
-        if (row > kSheetRowCount)
+        if (row > kSheetRowLimit)
             return std::nullopt;
     }
     if (i == digitsFrom || i != name.size() || row == 0)

@@ -8,11 +8,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
-
-const int kTextMargin = 3;
 
 QFont cellFont(const CellStyle& style)
 {
@@ -34,18 +34,15 @@ Qt::Alignment horizontalFlag(HorizontalAlignment alignment)
     }
 }
 
-// Paints a cell as a spreadsheet does: fill, then text in the cell's font,
-// colour and alignment. Left-aligned text that does not fit runs on over the
-// empty cells to its right instead of being cut.
+// Paints a cell's fill and selection. Texts are drawn afterwards, over all
+// cells, because a text may flow over its neighbours.
 class SheetCellDelegate : public QStyledItemDelegate {
 public:
     explicit SheetCellDelegate(SheetGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const SheetModel& sheet = grid_->sheet();
-        const CellRef cell{index.column(), index.row()};
-        const CellStyle style = sheet.style(cell);
+        const CellStyle style = grid_->sheet().style({index.column(), index.row()});
         if (style.fill >= 0)
             painter->fillRect(option.rect, QColor(sheet_palette::colour(style.fill)));
         if (option.state & QStyle::State_Selected) {
@@ -53,43 +50,9 @@ public:
             highlight.setAlpha(70);
             painter->fillRect(option.rect, highlight);
         }
-        const QString text = sheet.displayText(cell);
-        if (text.isEmpty())
-            return;
-
-        const HorizontalAlignment alignment = sheet.shownAlignment(cell);
-        const QFont font = cellFont(style);
-        QRect textRect = option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-        int flags = int(horizontalFlag(alignment) | Qt::AlignVCenter);
-        if (style.wordBreak)
-            flags |= Qt::TextWordWrap;
-        else if (alignment == HorizontalAlignment::Left)
-            textRect.setRight(overflowRight(cell, textRect.right(), QFontMetrics(font).horizontalAdvance(text)));
-
-        painter->save();
-        painter->setFont(font);
-        painter->setPen(style.fontColour >= 0 ? QColor(sheet_palette::colour(style.fontColour)) : QColor(Qt::black));
-        painter->setClipRect(textRect);
-        painter->drawText(textRect, flags, text);
-        painter->restore();
     }
 
 private:
-    int overflowRight(CellRef cell, int right, int textWidth) const
-    {
-        const SheetModel& sheet = grid_->sheet();
-        const int needed = grid_->columnViewportPosition(cell.column) + kTextMargin + textWidth;
-        if (sheet.mergeAt(cell))
-            return right;
-        for (int column = cell.column + 1; right < needed && column < kSheetColumnCount; ++column) {
-            const CellRef next{column, cell.row};
-            if (!sheet.text(next).isEmpty() || sheet.mergeAt(next))
-                break;
-            right += sheet.columnWidth(column);
-        }
-        return right;
-    }
-
     SheetGrid* grid_;
 };
 
@@ -121,6 +84,9 @@ SheetGrid::SheetGrid(QWidget* parent) : QTableView(parent), model_(new SheetMode
             setColumnWidth(column, pixels);
         for (auto [row, pixels] : model_->setRowHeights().asKeyValueRange())
             setRowHeight(row, pixels);
+        // An emptied sheet starts again at its top-left corner.
+        horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
     });
 }
 
@@ -139,6 +105,79 @@ void SheetGrid::copy(CellRect rect)
     clipboard->setMimeData(copied);
 }
 
+std::optional<CellRect> SheetGrid::selectedRect() const
+{
+    std::optional<CellRect> rect;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        const CellRect part{range.left(), range.top(), range.right(), range.bottom()};
+        rect = rect ? CellRect{std::min(rect->left, part.left), std::min(rect->top, part.top),
+                               std::max(rect->right, part.right), std::max(rect->bottom, part.bottom)}
+                    : part;
+    }
+    return rect;
+}
+
+QRect SheetGrid::viewportRect(CellRect cells) const
+{
+    const int left = columnViewportPosition(cells.left);
+    const int top = rowViewportPosition(cells.top);
+    const int right = columnViewportPosition(cells.right) + columnWidth(cells.right);
+    const int bottom = rowViewportPosition(cells.bottom) + rowHeight(cells.bottom);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+std::optional<SheetGrid::ShownText> SheetGrid::shownText(CellRef cell) const
+{
+    const QString text = model_->displayText(cell);
+    if (text.isEmpty())
+        return std::nullopt;
+    const CellRect own = model_->mergeAt(cell).value_or(CellRect{cell.column, cell.row, cell.column, cell.row});
+    if (CellRef{own.left, own.top} != cell)
+        return std::nullopt; // covered by a merge
+    const CellStyle style = model_->style(cell);
+    const QFontMetrics metrics(cellFont(style));
+    const TextSpan span = model_->textSpan(cell, metrics.horizontalAdvance(text));
+    ShownText shown{text, style, model_->shownAlignment(cell), viewportRect(own),
+                    viewportRect({span.left, own.top, span.right, own.bottom}), span.clipped};
+    if (style.wordBreak) {
+        const QRect room = shown.own.adjusted(SheetModel::kTextMargin, 0, -SheetModel::kTextMargin, 0);
+        shown.clipped = metrics.boundingRect(room, Qt::TextWordWrap, text).height() > room.height();
+    }
+    return shown;
+}
+
+QString SheetGrid::toolTipAt(const QPoint& point) const
+{
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid())
+        return {};
+    // The text drawn at the point: the cell's own, or one flowing in from its row.
+    CellRef cell{index.column(), index.row()};
+    if (const std::optional<CellRect> merged = model_->mergeAt(cell))
+        cell = {merged->left, merged->top};
+    std::optional<ShownText> shown = shownText(cell);
+    for (int column = 0; !shown && column < kSheetColumnCount; ++column) {
+        std::optional<ShownText> other = shownText({column, cell.row});
+        if (other && other->span.contains(point))
+            shown = other;
+    }
+    return shown && shown->clipped ? shown->text : QString();
+}
+
+bool SheetGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString whole = toolTipAt(help->pos());
+        if (whole.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), whole, viewport());
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
 void SheetGrid::applyMerges()
 {
     clearSpans();
@@ -155,7 +194,68 @@ void SheetGrid::mousePressEvent(QMouseEvent* event)
 void SheetGrid::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
+    paintTexts(event->rect());
     paintEdges();
+}
+
+// Every visible row's texts, those of cells out of sight included: a text that
+// flows in from a cell scrolled away still shows, whatever part is repainted.
+void SheetGrid::paintTexts(const QRect& dirty)
+{
+    const int firstRow = std::max(0, rowAt(0));
+    int lastRow = rowAt(viewport()->height() - 1);
+    if (lastRow < 0)
+        lastRow = model_->rowCount() - 1;
+    QPainter painter(viewport());
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = 0; column < kSheetColumnCount; ++column) {
+            CellRef cell{column, row};
+            // A merge that starts above the first visible row is drawn from there.
+            if (const std::optional<CellRect> merged = model_->mergeAt(cell);
+                merged && row == firstRow && column == merged->left && merged->top < row)
+                cell = {merged->left, merged->top};
+            if (model_->text(cell).isEmpty())
+                continue;
+            const std::optional<ShownText> shown = shownText(cell);
+            if (!shown || !shown->span.intersects(dirty))
+                continue;
+            int flags = int(horizontalFlag(shown->alignment) | Qt::AlignVCenter);
+            const int margin = SheetModel::kTextMargin;
+            QRect textRect = shown->own.adjusted(margin, 0, -margin, 0);
+            if (shown->style.wordBreak) {
+                flags |= Qt::TextWordWrap;
+            } else {
+                // Room enough on the side the text runs to; the span clips it.
+                const int wide = shown->span.width() + viewport()->width();
+                switch (shown->alignment) {
+                case HorizontalAlignment::Right:
+                    textRect.setLeft(textRect.left() - wide);
+                    break;
+                case HorizontalAlignment::Center: {
+                    // Centred on its cell, but moved as little as keeps it inside its span.
+                    const int width = QFontMetrics(cellFont(shown->style)).horizontalAdvance(shown->text);
+                    int left = textRect.center().x() - width / 2;
+                    if (!shown->clipped)
+                        left = std::max(shown->span.left() + margin,
+                                        std::min(left, shown->span.right() + 1 - margin - width));
+                    textRect = QRect(left, textRect.top(), width + wide, textRect.height());
+                    flags = int(Qt::AlignLeft | Qt::AlignVCenter);
+                    break;
+                }
+                default:
+                    textRect.setRight(textRect.right() + wide);
+                    break;
+                }
+            }
+            painter.save();
+            painter.setClipRect(shown->style.wordBreak ? shown->own : shown->span);
+            painter.setFont(cellFont(shown->style));
+            painter.setPen(shown->style.fontColour >= 0 ? QColor(sheet_palette::colour(shown->style.fontColour))
+                                                        : QColor(Qt::black));
+            painter.drawText(textRect, flags, shown->text);
+            painter.restore();
+        }
+    }
 }
 
 // Edges are drawn over the cells, each on its own cell, so that the edges of

@@ -45,7 +45,7 @@ SheetModel::SheetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void SheetModel::check(CellRef cell)
 {
-    if (cell.column < 0 || cell.column >= kSheetColumnCount || cell.row < 0 || cell.row >= kSheetRowCount)
+    if (cell.column < 0 || cell.column >= kSheetColumnCount || cell.row < 0 || cell.row >= kSheetRowLimit)
         throw std::out_of_range("celda fuera de la hoja");
 }
 
@@ -53,6 +53,7 @@ void SheetModel::clearAll()
 {
     beginResetModel();
     cells_.clear();
+    rows_ = kSheetRowCount;
     merges_.clear();
     formulaCells_.clear();
     formulaValues_.clear();
@@ -63,7 +64,17 @@ void SheetModel::clearAll()
 SheetModel::Cell& SheetModel::cellAt(CellRef cell)
 {
     check(cell);
+    growTo(cell.row);
     return cells_[cell];
+}
+
+void SheetModel::growTo(int row)
+{
+    if (row < rows_)
+        return;
+    beginInsertRows({}, rows_, row);
+    rows_ = row + 1;
+    endInsertRows();
 }
 
 void SheetModel::cellChanged(CellRef cell)
@@ -72,9 +83,11 @@ void SheetModel::cellChanged(CellRef cell)
     emit dataChanged(changed, changed);
 }
 
-void SheetModel::setText(CellRef cell, const QString& text)
+void SheetModel::setText(CellRef cell, const QString& text, TextOrigin origin)
 {
-    cellAt(cell).text = text;
+    Cell& changed = cellAt(cell);
+    changed.text = text;
+    changed.origin = origin;
     if (isFormula(text))
         formulaCells_.insert(cell);
     else
@@ -140,6 +153,7 @@ void SheetModel::merge(CellRect rect)
     check({rect.right, rect.bottom});
     if (rect.right < rect.left || rect.bottom < rect.top)
         throw std::invalid_argument("rango de celdas invertido");
+    growTo(rect.bottom);
     merges_.removeIf([&rect](const CellRect& other) { return other.intersects(rect); });
     if (rect.left != rect.right || rect.top != rect.bottom)
         merges_.append(rect);
@@ -157,6 +171,7 @@ void SheetModel::setColumnWidth(int column, int pixels)
 void SheetModel::setRowHeight(int row, int pixels)
 {
     check({0, row});
+    growTo(row);
     rowHeights_[row] = pixels;
     emit rowHeightSet(row, pixels);
 }
@@ -167,13 +182,19 @@ void SheetModel::recalculate()
     for (const CellRef& formula : std::as_const(formulaCells_))
         value(formula);
     if (!formulaCells_.isEmpty())
-        emit dataChanged(index(0, 0), index(kSheetRowCount - 1, kSheetColumnCount - 1));
+        emit dataChanged(index(0, 0), index(rows_ - 1, kSheetColumnCount - 1));
 }
 
 QString SheetModel::text(CellRef cell) const
 {
     const auto found = cells_.constFind(cell);
     return found == cells_.cend() ? QString() : found->text;
+}
+
+TextOrigin SheetModel::textOrigin(CellRef cell) const
+{
+    const auto found = cells_.constFind(cell);
+    return found == cells_.cend() ? TextOrigin::Data : found->origin;
 }
 
 CellStyle SheetModel::style(CellRef cell) const
@@ -238,6 +259,59 @@ std::optional<CellRect> SheetModel::mergeAt(CellRef cell) const
         if (merged.contains(cell))
             return merged;
     return std::nullopt;
+}
+
+bool SheetModel::holdsNothing(int column, int top, int bottom) const
+{
+    if (column < 0 || column >= kSheetColumnCount)
+        return false;
+    for (int row = top; row <= bottom; ++row)
+        if (!text({column, row}).isEmpty() || mergeAt({column, row}))
+            return false;
+    return true;
+}
+
+TextSpan SheetModel::textSpan(CellRef cell, int textWidth) const
+{
+    const CellRect own = mergeAt(cell).value_or(CellRect{cell.column, cell.row, cell.column, cell.row});
+    TextSpan span{own.left, own.right, false};
+    int room = 0;
+    for (int column = own.left; column <= own.right; ++column)
+        room += columnWidth(column);
+    const int excess = textWidth + 2 * kTextMargin - room;
+    const CellRef first{own.left, own.top};
+    if (excess <= 0 || style(first).wordBreak)
+        return span;
+    if (value(first).kind != CellValue::Kind::Text) {
+        span.clipped = true;
+        return span;
+    }
+    // Takes empty columns on one side until `wanted` pixels are gained or they run out; returns the pixels gained.
+    const auto flow = [&](int& edge, int step, int wanted) {
+        int gained = 0;
+        while (gained < wanted && holdsNothing(edge + step, own.top, own.bottom)) {
+            edge += step;
+            gained += columnWidth(edge);
+        }
+        return gained;
+    };
+    switch (shownAlignment(first)) {
+    case HorizontalAlignment::Right:
+        span.clipped = flow(span.left, -1, excess) < excess;
+        break;
+    case HorizontalAlignment::Center: {
+        // Half each way; a side that runs out leaves the rest of its share to the other.
+        int gained = flow(span.left, -1, excess / 2);
+        gained += flow(span.right, +1, excess - gained);
+        gained += flow(span.left, -1, excess - gained);
+        span.clipped = gained < excess;
+        break;
+    }
+    default:
+        span.clipped = flow(span.right, +1, excess) < excess;
+        break;
+    }
+    return span;
 }
 
 QList<CellRef> SheetModel::usedCells() const
@@ -317,12 +391,12 @@ void SheetModel::setLocale(const QLocale& locale)
 {
     locale_ = locale;
     if (!cells_.isEmpty())
-        emit dataChanged(index(0, 0), index(kSheetRowCount - 1, kSheetColumnCount - 1));
+        emit dataChanged(index(0, 0), index(rows_ - 1, kSheetColumnCount - 1));
 }
 
 int SheetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : kSheetRowCount;
+    return parent.isValid() ? 0 : rows_;
 }
 
 int SheetModel::columnCount(const QModelIndex& parent) const

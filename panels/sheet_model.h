@@ -15,6 +15,19 @@ enum class HorizontalAlignment { General, Left, Center, Right };
 
 enum class Edge { Left = 0, Top = 1, Right = 2, Bottom = 3 };
 
+// Where a cell's text came from: a data file, or the program itself (its titles and formulas).
+enum class TextOrigin { Data, Program };
+
+// The columns a cell's text is drawn over: its own (a merged range counts as one
+// cell) and the empty cells beside it that it flows into, as a spreadsheet draws
+// it. Clipped: the text is wider than all of them.
+struct TextSpan {
+    int left = 0;
+    int right = 0;
+    bool clipped = false;
+    friend bool operator==(const TextSpan&, const TextSpan&) = default;
+};
+
 // How a cell looks. Defaults are the sheet's: regular weight, default size and
 // colour, no fill, general alignment and format, no word break, no edges.
 struct CellStyle {
@@ -40,6 +53,7 @@ public:
     static constexpr int kDefaultRowHeight = 20;
     static constexpr int kDefaultFontSize = 11;
     static constexpr char kDefaultFontFamily[] = "Calibri";
+    static constexpr int kTextMargin = 3; // pixels between a cell's text and its sides
 
     explicit SheetModel(QObject* parent = nullptr);
 
@@ -49,7 +63,7 @@ public:
 
     // Number text shows as a number in the cell's format, text starting "="
     // is a formula, other text shows as it is.
-    void setText(CellRef cell, const QString& text);
+    void setText(CellRef cell, const QString& text, TextOrigin origin = TextOrigin::Data);
     void setBold(CellRef cell);
     void setFontSize(CellRef cell, int points);
     void setFontColour(CellRef cell, int paletteIndex);
@@ -70,12 +84,18 @@ public:
     QString copyHtml(CellRect rect) const;
 
     QString text(CellRef cell) const;
+    TextOrigin textOrigin(CellRef cell) const;
     CellStyle style(CellRef cell) const;
     CellValue value(CellRef cell) const;
     QString displayText(CellRef cell) const;
     HorizontalAlignment shownAlignment(CellRef cell) const; // general resolved: numbers right, the rest left
     QList<CellRect> merges() const { return merges_; }
     std::optional<CellRect> mergeAt(CellRef cell) const;
+    // Where the text of a cell (a merge's first cell) goes when it is textWidth pixels wide.
+    // Texts flow into empty neighbours: left-aligned ones to the right, right-aligned ones to
+    // the left, centred ones both ways (the other way only, where one runs out); numbers and
+    // word-break cells stay in their cell.
+    TextSpan textSpan(CellRef cell, int textWidth) const;
     int columnWidth(int column) const { return columnWidths_.value(column, kDefaultColumnWidth); }
     int rowHeight(int row) const { return rowHeights_.value(row, kDefaultRowHeight); }
     QMap<int, int> setColumnWidths() const { return columnWidths_; }
@@ -100,16 +120,20 @@ private:
     struct Cell {
         QString text;
         CellStyle style;
+        TextOrigin origin = TextOrigin::Data;
     };
 
     Cell& cellAt(CellRef cell);
     template <class Change>
     void changeStyle(CellRef cell, Change change);
     void cellChanged(CellRef cell);
+    bool holdsNothing(int column, int top, int bottom) const;
+    void growTo(int row); // the sheet gets rows up to this one
     CellValue evaluateFormulaCell(CellRef cell) const;
     static void check(CellRef cell);
 
     QHash<CellRef, Cell> cells_;
+    int rows_ = kSheetRowCount;
     QList<CellRect> merges_;
     QMap<int, int> columnWidths_;
     QMap<int, int> rowHeights_;

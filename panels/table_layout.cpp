@@ -56,7 +56,8 @@ void write(SheetModel& sheet, int firstRow, std::span<const Cell> plan, const So
     for (const Cell& planned : plan) {
         const CellRef cell{planned.column, firstRow + planned.row};
         if (planned.content.source != Source::None)
-            sheet.setText(cell, contentText(planned.content, sources));
+            sheet.setText(cell, contentText(planned.content, sources),
+                          planned.content.source == Source::Text ? TextOrigin::Program : TextOrigin::Data);
         CellStyle style = planned.style;
         if (fill >= 0)
             style.fill = fill;

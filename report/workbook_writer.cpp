@@ -112,16 +112,18 @@ void writeCell(lxw_worksheet* worksheet, const SheetModel& sheet, CellRef cell, 
     const QByteArray utf8 = text.toUtf8();
     const lxw_row_t row = cell.row;
     const lxw_col_t column = cell.column;
-    // Only formulas the sheet itself could compute go out as formulas: a data text such as
+    // The program's own formulas always go out as formulas, with the value the sheet gave them.
+    // From the data, only formulas the sheet itself could compute do: a data text such as
     // "=HYPERLINK(...)" is an error here and stays text, so the file runs nothing from the data.
-    if (text.startsWith(QLatin1Char('=')) && !value.isError()) {
+    const bool formula = text.startsWith(QLatin1Char('='));
+    if (formula && (!value.isError() || sheet.textOrigin(cell) == TextOrigin::Program)) {
         if (value.kind == CellValue::Kind::Number)
             check(worksheet_write_formula_num(worksheet, row, column, utf8.constData(), format, value.number), path);
         else
             check(worksheet_write_formula_str(worksheet, row, column, utf8.constData(), format,
                                               value.text.toUtf8().constData()),
                   path);
-    } else if (value.kind == CellValue::Kind::Number && !text.startsWith(QLatin1Char('='))) {
+    } else if (value.kind == CellValue::Kind::Number && !formula) {
         check(worksheet_write_number(worksheet, row, column, value.number, format), path);
     } else if (!text.isEmpty()) {
         check(worksheet_write_string(worksheet, row, column, utf8.constData(), format), path);

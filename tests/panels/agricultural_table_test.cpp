@@ -83,24 +83,36 @@ TEST_F(AgriculturalTableTest, WritesTheLayoutCellForCell)
     EXPECT_EQ(host_.visible(PanelTab::Agricultural), true);
 }
 
-TEST_F(AgriculturalTableTest, PutsTheSourceLineBelowTheItems)
+TEST_F(AgriculturalTableTest, ShowsEveryItemOfTheBlockAndPutsTheSourceLineBelow)
 {
     struct Case {
         const char* name;
         int items;
         int sourceRow;
     };
-    const Case cases[] = {{"no items", 0, 4}, {"forty-five items", 45, 49}, {"fifty items show forty-five", 50, 49}};
+    // Past the forty-fifth item comes a last category with its crops; none may be lost.
+    const Case cases[] = {{"no items", 0, 4},
+                          {"forty-five items", 45, 49},
+                          {"fifty items", 50, 54},
+                          {"more items than a new sheet has rows", 1200, 1204}};
+    const int lastCategory = 47;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordFileBuilder file = agriculturalFile();
         for (int i = 1; i <= c.items; ++i)
-            file.record({QStringLiteral("- item %1").arg(i), "1", "1", "1", "1"});
+            file.record({i == lastCategory ? QStringLiteral("TUBÉRCULOS Y RAÍCES") : QStringLiteral("- item %1").arg(i),
+                         "1", "1", "1", "1"});
         file.municipality("030303");
         SheetModel& sheet = load(file);
         EXPECT_EQ(sheet.text({1, c.sourceRow}), "FUENTE:  Sorbel, 2011");
-        EXPECT_EQ(sheet.text({1, c.sourceRow - 1}), c.items ? "- item 45" : "TOTALES");
+        EXPECT_EQ(sheet.text({1, c.sourceRow - 1}), c.items ? QStringLiteral("- item %1").arg(c.items) : "TOTALES");
         EXPECT_TRUE(dumpRow(sheet, c.sourceRow + 1).isEmpty());
+        if (c.items >= lastCategory) {
+            const int categoryRow = 3 + lastCategory;
+            EXPECT_EQ(sheet.text({1, categoryRow}), QStringLiteral("TUBÉRCULOS Y RAÍCES"));
+            EXPECT_EQ(sheet.style({5, categoryRow}).fill, 14);
+            EXPECT_EQ(sheet.style({5, categoryRow + 1}).fill, -1);
+        }
         sheet.clearAll();
     }
 }

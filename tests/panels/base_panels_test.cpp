@@ -58,8 +58,9 @@ TEST_F(BasePanelsTest, OpensTheCopyMenuOnRightPressesOverTheTwoSheets)
     EXPECT_FALSE(menuOpensOn(base_.cxSpreadSheet3, Qt::RightButton));
 }
 
-TEST_F(BasePanelsTest, CopyTakesTheAgriculturalBlockWhicheverSheetAsked)
+TEST_F(BasePanelsTest, CopyTakesTheSelectionOfTheSheetWhoseMenuWasOpened)
 {
+    ModalWatcher watcher; // the fixture folder has no map: the window reports it
     SheetModel& agricultural = base_.cxSpreadSheet2->sheet();
     agricultural.setLocale(QLocale::c());
     agricultural.setText({1, 1}, QStringLiteral("Municipio Sucre"));
@@ -73,14 +74,59 @@ TEST_F(BasePanelsTest, CopyTakesTheAgriculturalBlockWhicheverSheetAsked)
     agricultural.setNumberFormat({2, 3}, 3);
     agricultural.setText({3, 3}, QStringLiteral("2.5"));
     agricultural.setNumberFormat({3, 3}, 4);
-    base_.cxSpreadSheet6->sheet().setText({1, 1}, QStringLiteral("contactos"));
+    SheetModel& contacts = base_.cxSpreadSheet6->sheet();
+    contacts.setText({1, 1}, QStringLiteral("Municipio Sucre"));
+    contacts.merge({1, 1, 5, 1});
+    contacts.setText({1, 3}, QStringLiteral("ALCALDE"));
+    contacts.setText({2, 3}, QStringLiteral("CORREO"));
+    contacts.setText({1, 4}, QStringLiteral("Juana Pérez"));
+    contacts.setText({2, 4}, QStringLiteral("alcaldia@sucre.bo"));
+    base_.show();
+    for (QWidget* page : {base_.cxTabSheet2, base_.cxTabSheet6})
+        base_.setTabSheetVisible(page, true);
 
-    base_.cxSpreadSheet6MouseDown(Qt::RightButton);
-    base_.Copiar1->trigger();
-
-    EXPECT_EQ(QApplication::clipboard()->mimeData()->data("text/plain"),
-              QByteArray("Municipio Sucre\t\t\r\nProducto\tSuperficie\tRendimiento\r\nTOTALES\t1,500\t2.50\r\n"));
-    base_.PopupMenu1->hide();
+    struct Case {
+        const char* name;
+        SheetGrid* grid;
+        QWidget* page;
+        std::optional<CellRect> selected; // before the right press
+        CellRef pressed;                  // where the right button goes down
+        QByteArray copied;
+    };
+    const Case cases[] = {
+        {"agricultural, a block selected, pressed inside it", base_.cxSpreadSheet2, base_.cxTabSheet2,
+         CellRect{1, 2, 2, 3}, {2, 3}, "Producto\tSuperficie\r\nTOTALES\t1,500\r\n"},
+        {"contacts, a block selected, pressed inside it", base_.cxSpreadSheet6, base_.cxTabSheet6,
+         CellRect{1, 3, 2, 4}, {1, 4}, "ALCALDE\tCORREO\r\nJuana Pérez\talcaldia@sucre.bo\r\n"},
+        {"contacts, pressed outside the selection", base_.cxSpreadSheet6, base_.cxTabSheet6, CellRect{1, 3, 1, 3},
+         {2, 4}, "alcaldia@sucre.bo\r\n"},
+        {"contacts, nothing selected", base_.cxSpreadSheet6, base_.cxTabSheet6, std::nullopt, {}, 
+         "Municipio Sucre\t\t\r\n\t\t\r\nALCALDE\tCORREO\t\r\n"},
+        {"agricultural, nothing selected", base_.cxSpreadSheet2, base_.cxTabSheet2, std::nullopt, {},
+         "Municipio Sucre\t\t\r\nProducto\tSuperficie\tRendimiento\r\nTOTALES\t1,500\t2.50\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        base_.cxPageControl1->setCurrentWidget(c.page);
+        c.grid->clearSelection();
+        if (c.selected) {
+            const SheetModel& sheet = c.grid->sheet();
+            c.grid->selectionModel()->select(QItemSelection(sheet.index(c.selected->top, c.selected->left),
+                                                            sheet.index(c.selected->bottom, c.selected->right)),
+                                             QItemSelectionModel::ClearAndSelect);
+            const QPoint at = c.grid->visualRect(sheet.index(c.pressed.row, c.pressed.column)).center();
+            QTest::mousePress(c.grid->viewport(), Qt::RightButton, {}, at);
+            QTest::mouseRelease(c.grid->viewport(), Qt::RightButton, {}, at);
+        } else if (c.grid == base_.cxSpreadSheet2) {
+            base_.cxSpreadSheet2MouseDown(Qt::RightButton);
+        } else {
+            base_.cxSpreadSheet6MouseDown(Qt::RightButton);
+        }
+        ASSERT_TRUE(base_.PopupMenu1->isVisible());
+        base_.Copiar1->trigger();
+        base_.PopupMenu1->hide();
+        EXPECT_EQ(QApplication::clipboard()->mimeData()->data("text/plain"), c.copied);
+    }
 }
 
 TEST_F(BasePanelsTest, LoadsThePanelsIntoTheWindow)

@@ -83,7 +83,7 @@ TEST_F(RecordFileTest, FindsTheMunicipalityAndReadsItsItems)
         {"a mixed-case Municipio is an item",
          RecordFileBuilder().municipality("010101").record({"Municipio vecino"}).record({"x-y"}), "010101", 2,
          {"C:Municipio vecino", "C:x-y"}},
-        {"fifty items give forty-five", withItems(50), "010101", 2, itemNames(45)},
+        {"fifty items give fifty", withItems(50), "010101", 2, itemNames(50)},
         {"a count beyond the file, found before its end",
          RecordFileBuilder().municipality("010101").record({"a"}).municipality("020202").count("100"), "010101", 2,
          {"C:a"}},

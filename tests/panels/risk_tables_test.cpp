@@ -95,7 +95,7 @@ TEST_F(RiskTablesTest, WritesTheEventsTableCellForCell)
         "B2 \"Municipio Sucre\" bold size15 colour1 fill21 centre merged:B2:E2",
         "B3 \"INDICADORES PARA LA GESTIÓN DEL RIESGO AGROPECUARIO Y REDUCCIÓN DE DESASTRES\" bold size10 fill21 centre "
         "merged:B3:E3",
-        "B4 \"SERIE HISTÓRICA, NÚMERO DE EVENTOS CLIMÁTICOS EXTREMOS RESGISTRADOS DESDE EL 2002 AL 2010\" bold fill14 "
+        "B4 \"SERIE HISTÓRICA, NÚMERO DE EVENTOS CLIMÁTICOS EXTREMOS REGISTRADOS DESDE EL 2002 AL 2010\" bold fill14 "
         "centre edges:TB merged:B4:E4",
         "C4 edges:TB",
         "D4 edges:TB",

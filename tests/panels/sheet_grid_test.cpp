@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -92,6 +93,81 @@ TEST(SheetGrid, PaintsFillsAndEdges)
     const int edgeY = grid.rowViewportPosition(3) - 1;
     EXPECT_EQ(image.pixelColor(x, edgeY), QColor(Qt::black));
     EXPECT_NE(image.pixelColor(x, edgeY + 5), QColor(Qt::black));
+}
+
+int darkPixels(const QImage& image, const QRect& rect)
+{
+    int dark = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            dark += image.pixelColor(x, y).lightness() < 128;
+    return dark;
+}
+
+QRect cellRect(const SheetGrid& grid, int column, int row)
+{
+    return QRect(grid.columnViewportPosition(column), grid.rowViewportPosition(row), grid.columnWidth(column),
+                 grid.rowHeight(row));
+}
+
+const QString kNote = QStringLiteral("Nota. Los datos son referenciales en base a PDMs.");
+
+TEST(SheetGrid, DrawsATextThatFlowsInWhicheverPartIsRepainted)
+{
+    SheetGrid grid;
+    grid.setGridLinesShown(false);
+    grid.resize(800, 200);
+    grid.sheet().setText({1, 1}, kNote); // wider than its column, with empty cells to the right
+    grid.show();
+    const QImage whole = grid.viewport()->grab().toImage();
+    const QRect spilled = cellRect(grid, 2, 1);
+    ASSERT_GT(darkPixels(whole, spilled), 20);
+
+    // Only the neighbour repainted, as after a scroll that uncovers it.
+    QImage part(whole.size(), QImage::Format_ARGB32);
+    part.fill(Qt::white);
+    grid.viewport()->render(&part, spilled.topLeft(), QRegion(spilled));
+    EXPECT_EQ(darkPixels(part, spilled), darkPixels(whole, spilled));
+
+    // The text's own cell scrolled out of sight: its tail still shows.
+    grid.horizontalScrollBar()->setValue(2);
+    ASSERT_LT(grid.columnViewportPosition(1), 0);
+    const QImage scrolled = grid.viewport()->grab().toImage();
+    EXPECT_GT(darkPixels(scrolled, cellRect(grid, 2, 1)), 20);
+}
+
+TEST(SheetGrid, ShowsACutTextWholeInItsToolTip)
+{
+    SheetGrid grid;
+    grid.resize(800, 200);
+    SheetModel& sheet = grid.sheet();
+    sheet.setText({1, 1}, kNote);
+    sheet.setText({2, 1}, QStringLiteral("x")); // blocks the note
+    sheet.setText({1, 2}, kNote);               // flows, whole
+    sheet.setText({1, 3}, kNote + u' ' + kNote + u' ' + kNote);
+    sheet.setWordBreak({1, 3}); // wraps, but three lines do not fit 20 pixels
+    grid.show();
+    const auto at = [&](int column, int row) { return grid.toolTipAt(cellRect(grid, column, row).center()); };
+    EXPECT_EQ(at(1, 1), kNote);
+    EXPECT_EQ(at(2, 1), QString());
+    EXPECT_EQ(at(1, 2), QString());
+    EXPECT_EQ(at(2, 2), QString());
+    EXPECT_EQ(at(1, 3), sheet.text({1, 3}));
+    EXPECT_EQ(at(4, 4), QString());
+}
+
+TEST(SheetGrid, AnEmptiedSheetShowsItsTopLeftCorner)
+{
+    SheetGrid grid;
+    grid.resize(300, 200);
+    grid.sheet().setText({20, 200}, QStringLiteral("lejos"));
+    grid.show();
+    grid.scrollTo(grid.sheet().index(200, 20));
+    ASSERT_GT(grid.verticalScrollBar()->value(), 0);
+    ASSERT_GT(grid.horizontalScrollBar()->value(), 0);
+    grid.clearAll();
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <functional>
 
 namespace {
 
@@ -137,6 +138,23 @@ TEST(SheetModel, MergesReplaceTheMergesTheyOverlap)
     EXPECT_THROW(sheet.merge({1, 1, 30, 1}), std::out_of_range);
 }
 
+TEST(SheetModel, GrowsItsRowsToTheCellsWrittenAndBackWhenEmptied)
+{
+    SheetModel sheet;
+    QSignalSpy inserted(&sheet, &QAbstractItemModel::rowsInserted);
+    EXPECT_EQ(sheet.rowCount(), kSheetRowCount);
+    sheet.setText({1, 1500}, QStringLiteral("- cultivo 1497"));
+    EXPECT_EQ(sheet.rowCount(), 1501);
+    sheet.setText({2, 20}, QStringLiteral("=B1501"));
+    EXPECT_EQ(sheet.displayText({2, 20}), QStringLiteral("- cultivo 1497"));
+    sheet.merge({1, 1600, 3, 1601});
+    EXPECT_EQ(sheet.rowCount(), 1602);
+    EXPECT_EQ(inserted.count(), 2);
+    EXPECT_THROW(sheet.setText({1, kSheetRowLimit}, QStringLiteral("x")), std::out_of_range);
+    sheet.clearAll();
+    EXPECT_EQ(sheet.rowCount(), kSheetRowCount);
+}
+
 TEST(SheetModel, CopiesARectangleAsTabbedLinesEndingInCrLf)
 {
     SheetModel sheet;
@@ -189,6 +207,82 @@ TEST(SheetPalette, IsTheBiff8DefaultPalette)
                                          {44, 0xFF9900}, {49, 0x339966}, {55, 0x333333}};
     for (const auto& [index, rgb] : used)
         EXPECT_EQ(sheet_palette::colour(index), rgb | 0xFF000000u) << index;
+}
+
+TEST(SheetModel, DecidesWhichCellsATextFlowsOver)
+{
+    // Columns 150 pixels wide but column 0, 15; the text margins take 6 pixels of every text.
+    using Setup = std::function<void(SheetModel&)>;
+    const auto aligned = [](CellRef cell, HorizontalAlignment alignment) {
+        return [=](SheetModel& sheet) { sheet.setAlignment(cell, alignment); };
+    };
+    const auto both = [](Setup a, Setup b) {
+        return [=](SheetModel& sheet) {
+            a(sheet);
+            b(sheet);
+        };
+    };
+    const auto holds = [](CellRef cell) { return [=](SheetModel& sheet) { sheet.setText(cell, QStringLiteral("x")); }; };
+    const auto left = HorizontalAlignment::Left;
+    const auto right = HorizontalAlignment::Right;
+    const auto centre = HorizontalAlignment::Center;
+    struct Case {
+        const char* name;
+        QString text;
+        Setup setup;
+        CellRef cell;
+        int width;
+        TextSpan span;
+    };
+    const QString words = QStringLiteral("FUENTE:  Sorbel, 2011");
+    const Case cases[] = {
+        {"a text that fits", words, [](SheetModel&) {}, {2, 1}, 144, {2, 2, false}},
+        {"left: over the empty cells to the right", words, aligned({2, 1}, left), {2, 1}, 400, {2, 4, false}},
+        {"general text flows as left", words, [](SheetModel&) {}, {2, 1}, 290, {2, 3, false}},
+        {"left: up to a neighbour that holds something", words, both(aligned({2, 1}, left), holds({4, 1})), {2, 1},
+         400, {2, 3, true}},
+        {"left: blocked at once", words, holds({3, 1}), {2, 1}, 200, {2, 2, true}},
+        {"a neighbour with only a fill does not block", words,
+         [](SheetModel& sheet) { sheet.setFill({3, 1}, 14); }, {2, 1}, 200, {2, 3, false}},
+        {"an empty merged range blocks", words, [](SheetModel& sheet) { sheet.merge({3, 1, 4, 1}); }, {2, 1}, 200,
+         {2, 2, true}},
+        {"a text in another row does not block", words, holds({3, 2}), {2, 1}, 200, {2, 3, false}},
+        {"right: over the empty cells to the left", words, aligned({3, 1}, right), {3, 1}, 300, {1, 3, false}},
+        {"right: to the sheet's edge", words, aligned({1, 1}, right), {1, 1}, 300, {0, 1, true}},
+        {"right: up to a neighbour", words, both(aligned({3, 1}, right), holds({1, 1})), {3, 1}, 400, {2, 3, true}},
+        {"centre: both ways", words, aligned({2, 1}, centre), {2, 1}, 400, {1, 3, false}},
+        {"centre: blocked on one side, the other side takes it all", words,
+         both(aligned({2, 1}, centre), holds({1, 1})), {2, 1}, 400, {2, 4, false}},
+        {"centre: blocked both ways", words, both(aligned({2, 1}, centre), both(holds({1, 1}), holds({3, 1}))),
+         {2, 1}, 400, {2, 2, true}},
+        {"a merged range is one cell: fits", words,
+         both(aligned({1, 1}, centre), [](SheetModel& sheet) { sheet.merge({1, 1, 4, 1}); }), {1, 1}, 590,
+         {1, 4, false}},
+        {"a merged range is one cell: flows", words,
+         both(aligned({1, 1}, centre), [](SheetModel& sheet) { sheet.merge({1, 1, 4, 1}); }), {1, 1}, 620,
+         {0, 5, false}},
+        {"a merged range is one cell: the margin column too narrow, the right side gives the rest", words,
+         both(aligned({1, 1}, centre), [](SheetModel& sheet) { sheet.merge({1, 1, 4, 1}); }), {1, 1}, 650,
+         {0, 5, false}},
+        {"a merged range is one cell: blocked by a neighbour", words,
+         both(both(aligned({1, 1}, centre), [](SheetModel& sheet) { sheet.merge({1, 1, 4, 1}); }), holds({5, 1})),
+         {1, 1}, 650, {0, 4, true}},
+        {"word break stays in its cell", words, [](SheetModel& sheet) { sheet.setWordBreak({2, 1}); }, {2, 1}, 400,
+         {2, 2, false}},
+        {"a number stays in its cell", QStringLiteral("123456789012345"), [](SheetModel&) {}, {2, 1}, 400,
+         {2, 2, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetModel sheet;
+        sheet.setColumnWidth(0, 15);
+        sheet.setText(c.cell, c.text);
+        c.setup(sheet);
+        const TextSpan span = sheet.textSpan(c.cell, c.width);
+        EXPECT_EQ(span.left, c.span.left);
+        EXPECT_EQ(span.right, c.span.right);
+        EXPECT_EQ(span.clipped, c.span.clipped);
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "panels/sheet_grid.h"
 #include "report/workbook_writer.h"
+#include "tests/panels/fake_panel_host.h"
+#include "tests/panels/record_fixture.h"
 #include "tests/report/workbook_reader.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,35 @@ TEST(WorkbookWriter, DataFormulasTheSheetCannotComputeStayText)
     EXPECT_EQ(cells["B2"].toObject()["value"].toString(), "=HYPERLINK(\"http://example.org\",\"x\")");
     EXPECT_TRUE(cells["C2"].toObject()["formula"].isNull());
     EXPECT_EQ(cells["D2"].toObject()["formula"].toString(), "=SUM(B1:B1)");
+}
+
+TEST(WorkbookWriter, TheProgramsFormulaGoesOutAsAFormulaWhateverItsValue)
+{
+    // A head count "s/d" gives the total the error value; a data text that looks like a formula is still data.
+    ProgramFolder folder;
+    fixture::RecordFileBuilder()
+        .titles({"", "Bovinos", "Ovinos", "Porcinos", "Camélidos", "Caprinos", "Equinos", "Asnales", "Aves"})
+        .record({"010101", "s/d", "=HYPERLINK(\"http://example.org\",\"x\")", "3", "4", "5", "6", "7", "8"})
+        .writeTo(folder.file("bases/ganado.verid"));
+    FakePanelHost host;
+    host.folder = folder.path();
+    host.load();
+    const SheetModel& sheet = host.sheet(PanelTab::Livestock);
+    ASSERT_EQ(sheet.displayText({3, 2}), "#VALUE!");
+
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("libro.xlsx"));
+    writeWorkbook(path, {{QStringLiteral("Producción Pecuaria"), &sheet}});
+
+    const QJsonObject cells = readWorkbookBack(path)[0].toObject()["cells"].toObject();
+    const QJsonObject total = cells["D3"].toObject();
+    EXPECT_EQ(total["formula"].toString(), "=B5+C5+D5+E5+B7+C7+D7+E7");
+    EXPECT_EQ(total["value"].toString(), "#VALUE!");
+    EXPECT_EQ(total["number_format"].toString(), "#,##0");
+    EXPECT_EQ(cells["B5"].toObject()["value"].toString(), "s/d");
+    EXPECT_TRUE(cells["C5"].toObject()["formula"].isNull());
+    EXPECT_EQ(cells["C5"].toObject()["value"].toString(), "=HYPERLINK(\"http://example.org\",\"x\")");
+    EXPECT_EQ(cells["D5"].toObject()["value"].toDouble(), 3);
 }
 
 TEST(WorkbookWriter, UnwritablePathIsAnErrorWithTheFileNamed)

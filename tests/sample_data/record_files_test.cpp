@@ -200,7 +200,7 @@ TEST(SampleDataRecordContents, TotalsAddUp)
 
 TEST(SampleDataRecordContents, LeaveOutMunicipalitiesSoThatEveryTabStateCanBeSeen)
 {
-    // Names the program's tables would show: the first 45 items of a block; a 46th exists somewhere.
+    // A block longer than 45 items exists somewhere, so a long table can be seen whole.
     size_t longest = 0;
     for (const Block& b : allBlocks()["agricola"])
         longest = std::max(longest, b.items.size());
