@@ -16,6 +16,18 @@ const char kKorvanCredits[] =
     "Supervisión de Contenidos\nEquipo de Estadística Agropecuaria\n\n"
     "Validación en Campo\nTécnicos Municipales de Enlace";
 const char kVeltoStatement[] = "Ruvel fue desarrollado en Velto por su Área de Geomática.";
+// The attribution the licences of the bundled map data ask for.
+const char kDataCredits[] =
+    "Límites municipales: Lab TecnoSocial (2026). Unidades territoriales del nivel municipal de "
+    "Bolivia 2024 (CPV-2024). https://lab-tecnosocial.github.io/municipios-bolivia-2024/ "
+    "Licencia CC BY 4.0 (https://creativecommons.org/licenses/by/4.0/). Geometría de SDSN Bolivia "
+    "(2025), Límites Municipales Bolivia 2025, basada en los límites del Ministerio de Autonomías "
+    "(2015) publicados en GeoBolivia; códigos y nombres del INE Bolivia (CPV-2024). Uso de "
+    "referencia: no es fuente oficial para disputas de límites.\n\n"
+    "Poblaciones y capitales: GeoNames (geonames.org), CC BY 4.0.\n\n"
+    "Lagos y ríos: GSHHG 2.3.7 / WDBII, de Paul Wessel y Walter H. F. Smith, LGPL-3+.\n\n"
+    "Contorno del país: Natural Earth (naturalearthdata.com), dominio público.\n\n"
+    "Los caminos y todas las cifras son datos de muestra.";
 const char kVeltoCredits[] = "Área de Geomática\nAnálisis espacial y cartografía\n \n"
                              "Equipo de Desarrollo\nProgramación y bases de datos";
 
@@ -88,6 +100,13 @@ TAcercade::TAcercade(QWidget* parent) : QDialog(parent)
     Label3 = label(TabSheet2, "Label3", QString::fromUtf8(kVeltoStatement), QRect(24, 200, 372, 26));
     Label4 = label(TabSheet2, "Label4", QString::fromUtf8(kVeltoCredits), QRect(128, 270, 191, 78));
     PageControl1->addTab(TabSheet2, QStringLiteral("Velto"));
+
+    TabSheet3 = new QWidget(PageControl1);
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    Label7 = label(TabSheet3, "Label7", QString::fromUtf8(kDataCredits), QRect(24, 24, 380, 400));
+    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label7->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    PageControl1->addTab(TabSheet3, QStringLiteral("Datos"));
     PageControl1->setCurrentIndex(0);
 }
 

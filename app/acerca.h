@@ -5,7 +5,8 @@
 class QLabel;
 class QTabWidget;
 
-// The about dialog: two tabs with the logos and credits of the two teams behind the program.
+// The about dialog: two tabs with the logos and credits of the two teams behind the program, and
+// one with the credits of the bundled map data.
 class TAcercade : public QDialog {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ public:
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
+    QWidget* TabSheet3;
     QLabel* Image1;
     QLabel* Image2;
     QLabel* Label2;
@@ -24,4 +26,5 @@ public:
     QLabel* Label4;
     QLabel* Label5;
     QLabel* Label6;
+    QLabel* Label7;
 };

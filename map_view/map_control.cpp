@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace {
 
@@ -82,7 +83,8 @@ void MapControl::redraw()
     }
     const Viewport view = viewport();
     const qreal pixelRatio = devicePixelRatioF();
-    QImage image((QSizeF(size()) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // Opaque: the drawing starts white, and an opaque image is copied to the screen, not blended.
+    QImage image((QSizeF(size()) * pixelRatio).toSize(), QImage::Format_RGB32);
     if (image.isNull())
         return; // no window yet; its first size asks again
     image.setDevicePixelRatio(pixelRatio);
@@ -190,16 +192,23 @@ void MapControl::drawShape(const MapPolygon& shape, const MapSymbol& symbol)
 void MapControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kBackground);
     const Viewport view = viewport();
     if (!drawing_.isNull() && drawingView_.isValid() && view.isValid()) {
         const QPointF corner =
             view.toPixel(drawingView_.extent().west(), drawingView_.extent().north()) + QPointF(panOffset_);
         const double scale = drawingView_.unitsPerPixel() / view.unitsPerPixel();
-        if (qFuzzyCompare(scale, 1.0))
-            painter.drawImage(corner.toPoint(), drawing_);
-        else
+        if (qFuzzyCompare(scale, 1.0)) {
+            // Only the strips a moved drawing leaves bare need the background.
+            const QRect target(corner.toPoint(), drawing_.deviceIndependentSize().toSize());
+            for (const QRect& bare : QRegion(rect()).subtracted(target))
+                painter.fillRect(bare, kBackground);
+            painter.drawImage(target.topLeft(), drawing_);
+        } else {
+            painter.fillRect(rect(), kBackground);
             painter.drawImage(QRectF(corner, drawingView_.size() * scale), drawing_);
+        }
+    } else {
+        painter.fillRect(rect(), kBackground);
     }
     if (flashOn_ && view.isValid()) {
         painter.translate(panOffset_);

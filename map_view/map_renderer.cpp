@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -73,6 +76,41 @@ void drawLabels(QPainter& painter, ShapePainter& shapes, const Viewport& view, c
     }
 }
 
+// One path per symbol: a few large drawings cost far less than one per feature.
+void drawPolygons(ShapePainter& shapes, const MapLayer& layer, const Dataset& dataset, int classField)
+{
+    std::vector<std::pair<const MapSymbol*, QPainterPath>> fills;
+    for (const Feature& feature : dataset.features) {
+        const MapSymbol* symbol = &symbolFor(layer, feature, classField);
+        auto fill = std::find_if(fills.begin(), fills.end(), [&](const auto& f) { return f.first == symbol; });
+        if (fill == fills.end()) {
+            fills.emplace_back(symbol, QPainterPath());
+            fills.back().second.setFillRule(Qt::OddEvenFill);
+            fill = fills.end() - 1;
+        }
+        shapes.addPolygon(*feature.shape, fill->second);
+    }
+    shapes.fillsThenOutlines(fills);
+}
+
+void drawLinesAndPoints(ShapePainter& shapes, const MapLayer& layer, const Dataset& dataset, int classField)
+{
+    for (const Feature& feature : dataset.features) {
+        const MapSymbol& symbol = symbolFor(layer, feature, classField);
+        switch (feature.shape->kind()) {
+        case ShapeKind::Polygon:
+            shapes.drawPolygon(*feature.shape, symbol);
+            break;
+        case ShapeKind::Line:
+            shapes.drawLine(*feature.shape, symbol);
+            break;
+        case ShapeKind::Point:
+            shapes.drawMarkers(*feature.shape, symbol);
+            break;
+        }
+    }
+}
+
 void drawLayer(QPainter& painter, const Viewport& view, const MapLayer& layer)
 {
     const Dataset* dataset = layer.dataset();
@@ -83,20 +121,10 @@ void drawLayer(QPainter& painter, const Viewport& view, const MapLayer& layer)
     const bool drawSymbols = !labels || labels->drawBackground();
     if (drawSymbols) {
         const int classField = layer.valueRenderer() ? dataset->fieldIndex(layer.valueRenderer()->field()) : -1;
-        for (const Feature& feature : dataset->features) {
-            const MapSymbol& symbol = symbolFor(layer, feature, classField);
-            switch (feature.shape->kind()) {
-            case ShapeKind::Polygon:
-                shapes.drawPolygon(*feature.shape, symbol);
-                break;
-            case ShapeKind::Line:
-                shapes.drawLine(*feature.shape, symbol);
-                break;
-            case ShapeKind::Point:
-                shapes.drawMarkers(*feature.shape, symbol);
-                break;
-            }
-        }
+        if (dataset->kind == ShapeKind::Polygon)
+            drawPolygons(shapes, layer, *dataset, classField);
+        else
+            drawLinesAndPoints(shapes, layer, *dataset, classField);
     }
     if (labels)
         drawLabels(painter, shapes, view, layer);

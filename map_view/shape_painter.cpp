@@ -9,7 +9,7 @@
 namespace {
 
 // Vertices nearer than this on screen are one vertex.
-constexpr double kSameSpotPixels = 0.3;
+constexpr double kSameSpotPixels = 1.0;
 // The cut is made this far outside the window, so that outlines along the cut stay unseen.
 constexpr double kClipMarginPixels = 8;
 
@@ -97,26 +97,16 @@ void ShapePainter::buildPart(const VertexParts& parts, std::size_t part)
     }
 }
 
-void ShapePainter::applyFill(const MapSymbol& symbol)
-{
-    painter_.setPen(outlinePen(symbol.outlineColor, symbol.size));
-    if (symbol.style == MapSymbol::TransparentFill)
-        painter_.setBrush(Qt::NoBrush);
-    else
-        painter_.setBrush(symbol.color);
-}
-
-void ShapePainter::drawPolygon(const ShapeGeometry& shape, const MapSymbol& symbol)
+bool ShapePainter::addPolygon(const ShapeGeometry& shape, QPainterPath& path)
 {
     if (!inView(shape.bounds()))
-        return;
+        return false;
     const VertexParts& parts = shape.partsFor(tolerance_);
     const QPointF topLeft = view_.toPixel(shape.bounds().west(), shape.bounds().north());
     const QPointF bottomRight = view_.toPixel(shape.bounds().east(), shape.bounds().south());
     const bool cut = !clip_.contains(QRectF(topLeft, bottomRight));
 
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
+    bool added = false;
     for (std::size_t part = 0; part < parts.partEnds.size(); ++part) {
         buildPart(parts, part);
         if (cut)
@@ -125,11 +115,45 @@ void ShapePainter::drawPolygon(const ShapeGeometry& shape, const MapSymbol& symb
             continue;
         path.addPolygon(part_);
         path.closeSubpath();
+        added = true;
     }
-    if (path.isEmpty())
-        return;
-    applyFill(symbol);
-    painter_.drawPath(path);
+    return added;
+}
+
+void ShapePainter::fillsThenOutlines(const std::vector<std::pair<const MapSymbol*, QPainterPath>>& fills)
+{
+    const bool smooth = painter_.testRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(Qt::NoPen);
+    for (const auto& [symbol, path] : fills) {
+        if (symbol->style == MapSymbol::TransparentFill || path.isEmpty())
+            continue;
+        painter_.setBrush(symbol->color);
+        painter_.drawPath(path);
+    }
+    // Outlines are not smoothed either: lines a few pixels wide look the same to the eye, and
+    // smoothing them costs several times more.
+    painter_.setBrush(Qt::NoBrush);
+    for (const auto& [symbol, path] : fills) {
+        if (path.isEmpty())
+            continue;
+        painter_.setPen(outlinePen(symbol->outlineColor, symbol->size));
+        painter_.drawPath(path);
+    }
+    painter_.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+void ShapePainter::fillAndOutline(const QPainterPath& path, const MapSymbol& symbol)
+{
+    fillsThenOutlines({{&symbol, path}});
+}
+
+void ShapePainter::drawPolygon(const ShapeGeometry& shape, const MapSymbol& symbol)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    if (addPolygon(shape, path))
+        fillAndOutline(path, symbol);
 }
 
 void ShapePainter::drawLine(const ShapeGeometry& shape, const MapSymbol& symbol)

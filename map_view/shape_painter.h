@@ -4,8 +4,12 @@
 #include "map_view/symbols.h"
 #include "map_view/viewport.h"
 
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
+
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -22,11 +26,18 @@ public:
     bool pixelInWindow(const QPointF& pixel, double margin) const;
 
     void drawPolygon(const ShapeGeometry& shape, const MapSymbol& symbol);
+    // Adds the polygon's rings, in pixels, to `path`; false when none shows.
+    bool addPolygon(const ShapeGeometry& shape, QPainterPath& path);
+    // Fills `path` with the symbol's colour, then draws its outline. The fill is not smoothed:
+    // the outline drawn over its edge hides the steps, and smoothing costs far more.
+    void fillAndOutline(const QPainterPath& path, const MapSymbol& symbol);
+    // fillAndOutline for several paths: every fill first, so that no fill covers a neighbour's
+    // outline, then the outlines.
+    void fillsThenOutlines(const std::vector<std::pair<const MapSymbol*, QPainterPath>>& fills);
     void drawLine(const ShapeGeometry& shape, const MapSymbol& symbol);
     void drawMarkers(const ShapeGeometry& shape, const MapSymbol& symbol);
 
 private:
-    void applyFill(const MapSymbol& symbol);
     void buildPart(const VertexParts& parts, std::size_t part);
 
     QPainter& painter_;

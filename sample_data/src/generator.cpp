@@ -4,21 +4,27 @@
 #include "coverage.h"
 #include "geodata.h"
 #include "map_layers.h"
+#include "municipal_units.h"
 #include "municipality.h"
 #include "parallel.h"
-#include "partition.h"
+#include "place_fitting.h"
 #include "plan_document.h"
 #include "profile.h"
 #include "record_files.h"
 #include "roads.h"
-#include "salt_flats.h"
+#include "water.h"
 #include "weather_pages.h"
+
+#include <ogr_api.h>
 
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 namespace sample_data {
 
@@ -75,12 +81,45 @@ std::vector<Place> placesOf(const std::vector<const std::vector<NamedShape>*>& p
     return places;
 }
 
-std::vector<Place> seatsOf(const std::vector<Municipality>& municipalities)
+OGRGeometryUniquePtr countryOf(const std::vector<Municipality>& municipalities, const OGRGeometry& water)
 {
-    std::vector<Place> places;
+    OGRMultiPolygon parts;
     for (const Municipality& m : municipalities)
-        places.push_back({m.seatLon, m.seatLat});
-    return places;
+        forEachPolygon(*m.shape, [&](const OGRPolygon& p) { parts.addGeometry(&p); });
+    forEachPolygon(water, [&](const OGRPolygon& p) { parts.addGeometry(&p); });
+    OGRGeometryUniquePtr country(parts.UnionCascaded());
+    if (!country)
+        throw std::runtime_error("cannot merge the country's outline");
+    return country;
+}
+
+// The rivers' source was clipped to a coarser outline of the country.
+std::vector<NamedShape> clippedTo(const std::vector<NamedShape>& lines, const OGRGeometry& area)
+{
+    std::vector<NamedShape> result;
+    const std::unique_ptr<std::remove_pointer_t<OGRPreparedGeometryH>, void (*)(OGRPreparedGeometryH)> prepared(
+        OGRCreatePreparedGeometry(OGRGeometry::ToHandle(const_cast<OGRGeometry*>(&area))), OGRDestroyPreparedGeometry);
+    for (const NamedShape& line : lines) {
+        if (OGRPreparedGeometryContains(prepared.get(), OGRGeometry::ToHandle(line.geometry.get()))) {
+            result.push_back({line.name, line.group, OGRGeometryUniquePtr(line.geometry->clone())});
+            continue;
+        }
+        if (!OGRPreparedGeometryIntersects(prepared.get(), OGRGeometry::ToHandle(line.geometry.get())))
+            continue;
+        OGRGeometryUniquePtr inside(line.geometry->Intersection(&area));
+        auto parts = std::make_unique<OGRMultiLineString>();
+        const std::function<void(const OGRGeometry&)> collect = [&](const OGRGeometry& g) {
+            if (const auto* l = dynamic_cast<const OGRLineString*>(&g))
+                parts->addGeometry(l);
+            else if (const auto* c = dynamic_cast<const OGRGeometryCollection*>(&g))
+                for (const OGRGeometry* child : c)
+                    collect(*child);
+        };
+        collect(*inside);
+        if (!parts->IsEmpty())
+            result.push_back({line.name, line.group, OGRGeometryUniquePtr(parts.release())});
+    }
+    return result;
 }
 
 void writePages(const QDir& out, const std::vector<MunicipalityData>& data)
@@ -128,31 +167,31 @@ void generate(const QString& sourceDir, const QString& outputDir, QTextStream* r
     prepareFolders(out);
 
     std::vector<Municipality> municipalities = readMunicipalities(geodata + "municipios.csv");
-    const std::vector<NamedShape> departments =
-        withoutOverlaps(readShapes(geodata + "departamentos.geojson", "DEPARTAM_1"));
+    assignUnits(municipalities, readMunicipalUnits(geodata + "municipios_limites.geojson"),
+                geodata + "nombres_municipios.csv", geodata + "unidades_absorbidas.csv");
+    const std::vector<NamedShape> sourceLakes = readShapes(geodata + "lagos.geojson", "NOMBRE");
+    const std::vector<NamedShape> sourceRivers = readShapes(geodata + "rios.geojson", nullptr, "NIVEL");
+    std::vector<NamedShape> towns = readShapes(geodata + "poblaciones.geojson", "PUEBLOS");
+    std::vector<NamedShape> capitals = readShapes(geodata + "capitalesdep.geojson", "COMUNIDAD");
+
     const std::vector<NamedShape> outline = readShapes(geodata + "bolivia.geojson", nullptr);
-    const std::vector<NamedShape> lakes = readShapes(geodata + "lagos.geojson", "NOMBRE");
-    const std::vector<NamedShape> rivers = readShapes(geodata + "rios.geojson", nullptr, "NIVEL");
-    const std::vector<NamedShape> towns = readShapes(geodata + "poblaciones.geojson", "PUEBLOS");
-    const std::vector<NamedShape> capitals = readShapes(geodata + "capitalesdep.geojson", "COMUNIDAD");
-
-    const OGRGeometry& country = *outline.at(0).geometry;
-    const OGRGeometryUniquePtr allLakes = unionOf(lakes);
-    std::vector<Place> villages = seatsOf(municipalities);
-    for (const Place& p : placesOf({&towns, &capitals}))
-        villages.push_back(p);
-    const std::vector<NamedShape> saltFlats = drawSaltFlats(country, *allLakes, villages);
-    const OGRGeometryUniquePtr water(allLakes->Union(unionOf(saltFlats).get()));
-
-    partitionDepartments(municipalities, departments, *water);
+    const WaterBodies water = fitWater(municipalities, sourceLakes, *outline.at(0).geometry);
+    for (Municipality& m : municipalities)
+        m.areaKm2 = areaKm2(*m.shape);
     std::sort(municipalities.begin(), municipalities.end(),
               [](const Municipality& a, const Municipality& b) { return a.code < b.code; });
 
+    moveOntoLand(towns, municipalities);
+    moveOntoLand(capitals, municipalities);
+    const OGRGeometryUniquePtr allWater(unionOf(water.lakes)->Union(unionOf(water.saltFlats).get()));
+    const OGRGeometryUniquePtr country = countryOf(municipalities, *allWater);
+    const std::vector<NamedShape> rivers = clippedTo(sourceRivers, *country);
+
     // Capitals first, so that a town at a capital joins the network at the capital's point.
-    const std::vector<Road> roads = buildRoads(placesOf({&capitals, &towns}), country, *water);
+    const std::vector<Road> roads = buildRoads(placesOf({&capitals, &towns}), *country, *allWater);
 
     writeMapLayers(out.filePath("bases"),
-                   {&municipalities, &lakes, &saltFlats, &rivers, &towns, &capitals, &roads});
+                   {&municipalities, &water.lakes, &water.saltFlats, &rivers, &towns, &capitals, &roads});
 
     std::vector<MunicipalityData> data;
     for (const Municipality& m : municipalities)

@@ -1,6 +1,5 @@
 #include "municipality.h"
 
-#include "codes.h"
 #include "zones.h"
 
 #include <gdal_priv.h>
@@ -66,7 +65,6 @@ std::vector<Municipality> readMunicipalities(const QString& csvPath)
         m.zone = zoneOf(m);
         municipalities.push_back(std::move(m));
     }
-    assignCodes(municipalities);
     return municipalities;
 }
 

@@ -16,9 +16,9 @@ struct Municipality {
     QString name;           // exactly as the selector lists it
     QString department;     // spelled as the map's department classes ("Potosi")
     QString province;
-    double seatLon = 0;     // seat; moved onto the municipality's own land by the partition
+    double seatLon = 0;     // approximate seat
     double seatLat = 0;
-    QString code;           // six digits: department, province, section
+    QString code;           // the statistics institute's six digits: department, province, section
     Zone zone = Zone::Valle;
     OGRGeometryUniquePtr shape;
     double areaKm2 = 0;

@@ -2,14 +2,18 @@
 
 #include "geodata.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace sample_data {
 
-// No public outline of the two great salt flats is at hand, so they are drawn: irregular
-// ovals of the right size at the right place, with bays that leave the villages on their
-// shores dry, clipped to the country and cut around the lakes they hold.
-std::vector<NamedShape> drawSaltFlats(const OGRGeometry& country, const OGRGeometry& lakes,
-                                      const std::vector<Place>& shoreVillages);
+// The two great salt flats, by a point inside each. No source draws them: the municipal
+// boundaries leave room for them, and the point tells which room is which.
+struct SaltFlatSite {
+    QString name;
+    Place centre;
+};
+std::vector<SaltFlatSite> saltFlatSites();
 
 } // namespace sample_data

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
@@ -249,6 +250,7 @@ TEST(AboutDialog, OpensOnItsFirstTabEveryTime)
         EXPECT_EQ(dialog.PageControl1->currentIndex(), 0);
         EXPECT_EQ(dialog.PageControl1->tabText(0), "Korvan");
         EXPECT_EQ(dialog.PageControl1->tabText(1), "Velto");
+        EXPECT_EQ(dialog.PageControl1->tabText(2), "Datos");
         EXPECT_EQ(dialog.size(), QSize(434, 481));
         dialog.PageControl1->setCurrentIndex(1);
     }
@@ -256,6 +258,17 @@ TEST(AboutDialog, OpensOnItsFirstTabEveryTime)
     ModalWatcher watcher;
     window->dxBarLargeButton1->click();
     EXPECT_EQ(watcher.names, QStringList{"Acercade"});
+}
+
+TEST(AboutDialog, CreditsTheBundledMapData)
+{
+    TAcercade dialog;
+    const QString credits = dialog.Label7->text();
+    for (const char* credit : {"Lab TecnoSocial (2026). Unidades territoriales del nivel municipal de Bolivia 2024 "
+                               "(CPV-2024). https://lab-tecnosocial.github.io/municipios-bolivia-2024/",
+                               "CC BY 4.0", "SDSN Bolivia (2025)", "Ministerio de Autonomías (2015)", "GeoBolivia",
+                               "INE Bolivia (CPV-2024)", "GeoNames (geonames.org)", "LGPL-3+"})
+        EXPECT_TRUE(credits.contains(QString::fromUtf8(credit))) << credit;
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(MapControlTest, ShapesDrawnAfterALayerShowUntilTheNextDrawing)
 TEST_F(MapControlTest, PanFollowsTheMouseAndDrawsOnRelease)
 {
     map_.setExtent(MapRectangle(0, 0, 30, 20)); // 0.1 map units a pixel
-    shown(map_);
+    const QImage still = shown(map_);
     QObject::connect(&map_, &MapControl::mousePressed, &map_, [&] { map_.pan(); });
     const MapPoint grabbed = map_.toMapPoint(100, 100);
 
@@ -118,6 +118,8 @@ TEST_F(MapControlTest, PanFollowsTheMouseAndDrawsOnRelease)
     EXPECT_DOUBLE_EQ(underPointer.y, grabbed.y);
     const QImage dragging = shown(map_);
     EXPECT_EQ(dragging.pixelColor(60, 110), QColor(255, 255, 255)) << "the drawing moved; the map is not drawn yet";
+    for (const QPoint& p : {QPoint(60, 150), QPoint(160, 90), QPoint(250, 40)})
+        EXPECT_EQ(dragging.pixel(p), still.pixel(p - QPoint(50, -20))) << "the drawing moves with the pointer";
 
     sendMouse(map_, QEvent::MouseButtonRelease, {150, 80}, Qt::RightButton, Qt::NoButton);
     const MapRectangle extent = map_.Extent();

@@ -166,60 +166,232 @@ TEST_F(SampleDataMunicipalityLayer, HoldsLakesAndTheTwoSaltFlatsUnderTheirOwnNam
         else
             lakes << f.name;
     }
-    EXPECT_TRUE(lakes.contains("Lago Titicaca"));
-    EXPECT_TRUE(lakes.contains("Lago Poopó"));
+    for (const char* lake : {"Lago Titicaca", "Lago Poopó", "Lago Uru Uru", "Lago Coipasa", "Lago Rogaguado"})
+        EXPECT_TRUE(lakes.contains(QString::fromUtf8(lake))) << lake;
     ASSERT_EQ(saltFlats.size(), 2u);
-    EXPECT_NEAR(saltFlats["Salar de Uyuni"], 10500, 1000);
-    EXPECT_NEAR(saltFlats["Salar de Coipasa"], 2200, 250);
+    // The room the boundaries leave for them, next to their areas on the ground (10,500 and 2,200 km²).
+    EXPECT_NEAR(saltFlats["Salar de Uyuni"], 10000, 1000);
+    EXPECT_NEAR(saltFlats["Salar de Coipasa"], 2500, 500);
 }
 
-TEST_F(SampleDataMunicipalityLayer, PolygonsAreValidAndPartitionTheirDepartmentsAroundTheWater)
+struct SourceUnit {
+    QString code, department, name;
+    OGRGeometryUniquePtr shape;
+};
+
+std::vector<SourceUnit> sourceUnits()
 {
     std::unique_ptr<GDALDataset> ds(GDALDataset::Open(
-        QDir(SAMPLE_SOURCE_DIR).filePath("geodata/departamentos.geojson").toUtf8(), GDAL_OF_VECTOR));
-    ASSERT_TRUE(ds);
-    std::map<QString, OGRGeometryUniquePtr> departmentShapes;
-    for (const auto& f : *ds->GetLayer(0))
-        departmentShapes[QString::fromUtf8(f->GetFieldAsString("DEPARTAM_1"))].reset(f->GetGeometryRef()->clone());
+        QDir(SAMPLE_SOURCE_DIR).filePath("geodata/municipios_limites.geojson").toUtf8(), GDAL_OF_VECTOR));
+    std::vector<SourceUnit> units;
+    if (!ds)
+        return units;
+    for (const auto& f : *ds->GetLayer(0)) {
+        QString department = QString::fromUtf8(f->GetFieldAsString("nombre_dep"));
+        units.push_back({QString::fromUtf8(f->GetFieldAsString("codigo_ine")), department.replace("í", "i"),
+                         QString::fromUtf8(f->GetFieldAsString("nombre_mun")),
+                         OGRGeometryUniquePtr(f->GetGeometryRef()->clone())});
+    }
+    return units;
+}
 
-    OGRMultiPolygon waterParts;
+// The selector's spellings that differ from the source's, as the source tree lists them.
+QSet<QString> respelledNames()
+{
+    const char* const openOptions[] = {"AUTODETECT_TYPE=NO", nullptr};
+    std::unique_ptr<GDALDataset> csv(
+        GDALDataset::Open(QDir(SAMPLE_SOURCE_DIR).filePath("geodata/nombres_municipios.csv").toUtf8(),
+                          GDAL_OF_VECTOR, nullptr, openOptions, nullptr));
+    QSet<QString> names;
+    if (csv)
+        for (const auto& f : *csv->GetLayer(0))
+            names.insert(QString::fromUtf8(f->GetFieldAsString("selector_name")));
+    return names;
+}
+
+// Polygons of a multipolygon must join one by one: a collection does not take another whole.
+void addParts(OGRMultiPolygon& parts, const OGRGeometry& g)
+{
+    if (const auto* collection = dynamic_cast<const OGRGeometryCollection*>(&g)) {
+        for (const OGRGeometry* child : collection)
+            addParts(parts, *child);
+    } else if (dynamic_cast<const OGRPolygon*>(&g)) {
+        parts.addGeometry(&g);
+    }
+}
+
+QString plain(const QString& text)
+{
+    QString result;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            result += c;
+    return result.toCaseFolded();
+}
+
+OGRGeometryUniquePtr waterOf(const std::vector<Feature>& features)
+{
+    OGRMultiPolygon parts;
+    for (const Feature& f : features)
+        if (isWater(f))
+            addParts(parts, *f.geometry);
+    return OGRGeometryUniquePtr(parts.UnionCascaded());
+}
+
+double overlapKm2(const OGRGeometry& a, const OGRGeometry& b)
+{
+    OGREnvelope ea, eb;
+    a.getEnvelope(&ea);
+    b.getEnvelope(&eb);
+    if (!ea.Intersects(eb) || !a.Intersects(&b))
+        return 0;
+    const OGRGeometryUniquePtr common(a.Intersection(&b));
+    return common->IsEmpty() ? 0.0 : areaKm2(*common);
+}
+
+TEST_F(SampleDataMunicipalityLayer, CodesAreTheSourceUnitsCodes)
+{
+    std::map<QString, QString> codeOf;
+    for (const Feature* f : municipalities())
+        codeOf[f->name] = f->code;
+    const std::pair<const char*, const char*> known[] = {
+        {"Sucre", "010101"}, {"Nuestra Señora de La Paz", "020101"}, {"Uyuni (Thola Pampa)", "051201"},
+        {"Samaipata", "070901"}, {"Cobija", "090101"}, {"Sica Sica", "021301"}, {"Villamontes", "060303"},
+    };
+    for (const auto& [name, code] : known)
+        EXPECT_EQ(codeOf[QString::fromUtf8(name)], code) << name;
+
+    std::map<QString, const SourceUnit*> unitOf;
+    const std::vector<SourceUnit> units = sourceUnits();
+    ASSERT_EQ(units.size(), 343u);
+    for (const SourceUnit& u : units)
+        unitOf[u.code] = &u;
+    const QSet<QString> respelled = respelledNames();
+    for (const Feature* f : municipalities()) {
+        ASSERT_TRUE(unitOf.count(f->code)) << f->name.toStdString() << " has no source code";
+        const SourceUnit& unit = *unitOf[f->code];
+        EXPECT_EQ(unit.department, f->department) << f->name.toStdString();
+        EXPECT_TRUE(plain(unit.name) == plain(f->name) || respelled.contains(f->name))
+            << f->name.toStdString() << " holds the code of " << unit.name.toStdString();
+    }
+}
+
+// Each unit of the source lies in one municipality, all of it but the water cut out of it.
+TEST_F(SampleDataMunicipalityLayer, EverySourceUnitLiesInExactlyOneMunicipality)
+{
+    const OGRGeometryUniquePtr water = waterOf(features());
+    const auto all = municipalities();
+    const std::vector<SourceUnit> units = sourceUnits();
+    ASSERT_FALSE(units.empty());
+    for (const SourceUnit& unit : units) {
+        const double dry = areaKm2(*unit.shape) - overlapKm2(*unit.shape, *water);
+        int holders = 0;
+        for (const Feature* f : all) {
+            const double inside = overlapKm2(*unit.shape, *f->geometry);
+            if (inside < 0.01)
+                continue;
+            ++holders;
+            EXPECT_NEAR(inside, dry, std::max(0.01, dry * 1e-4))
+                << unit.name.toStdString() << " is shared with " << f->name.toStdString();
+            EXPECT_EQ(f->department, unit.department) << unit.name.toStdString();
+        }
+        EXPECT_EQ(holders, 1) << unit.code.toStdString() << " " << unit.name.toStdString();
+    }
+    double unitsArea = 0, municipalArea = 0;
+    for (const SourceUnit& unit : units)
+        unitsArea += areaKm2(*unit.shape);
+    for (const Feature* f : all)
+        municipalArea += areaKm2(*f->geometry);
+    EXPECT_LT(municipalArea, unitsArea);
+    EXPECT_GT(municipalArea, unitsArea * 0.99) << "more than the lakes were cut out";
+}
+
+TEST_F(SampleDataMunicipalityLayer, PolygonsAreValidAndNoneOverlaps)
+{
     for (const Feature& f : features()) {
         ASSERT_TRUE(f.geometry) << f.name.toStdString();
         EXPECT_TRUE(f.geometry->IsValid()) << f.name.toStdString();
-        if (isWater(f))
-            waterParts.addGeometry(f.geometry.get());
     }
-    // Water polygons come from two sources; merge them before measuring what they cover.
-    const OGRGeometryUniquePtr water(waterParts.UnionCascaded());
-
-    std::map<QString, double> municipalArea;
+    const OGRGeometryUniquePtr water = waterOf(features());
     const auto all = municipalities();
-    for (const Feature* f : all) {
-        const OGRGeometry& department = *departmentShapes.at(f->department);
-        const OGRGeometryUniquePtr outside(f->geometry->Difference(&department));
-        EXPECT_LT(outside->IsEmpty() ? 0.0 : areaKm2(*outside), 0.01) << f->name.toStdString() << " leaves its department";
-        const OGRGeometryUniquePtr wet(f->geometry->Intersection(water.get()));
-        EXPECT_LT(wet->IsEmpty() ? 0.0 : areaKm2(*wet), 0.01) << f->name.toStdString() << " covers water";
-        municipalArea[f->department] += areaKm2(*f->geometry);
-    }
     for (size_t i = 0; i < all.size(); ++i) {
-        OGREnvelope a;
-        all[i]->geometry->getEnvelope(&a);
-        for (size_t j = i + 1; j < all.size(); ++j) {
-            OGREnvelope b;
-            all[j]->geometry->getEnvelope(&b);
-            if (!a.Intersects(b) || !all[i]->geometry->Intersects(all[j]->geometry.get()))
-                continue;
-            const OGRGeometryUniquePtr overlap(all[i]->geometry->Intersection(all[j]->geometry.get()));
-            EXPECT_LT(overlap->IsEmpty() ? 0.0 : areaKm2(*overlap), 0.01)
+        EXPECT_LT(overlapKm2(*all[i]->geometry, *water), 0.01) << all[i]->name.toStdString() << " lies under water";
+        for (size_t j = i + 1; j < all.size(); ++j)
+            EXPECT_LT(overlapKm2(*all[i]->geometry, *all[j]->geometry), 0.01)
                 << all[i]->name.toStdString() << " overlaps " << all[j]->name.toStdString();
+    }
+}
+
+double gapsKm2(const OGRGeometry& g)
+{
+    double area = 0;
+    if (const auto* polygon = dynamic_cast<const OGRPolygon*>(&g)) {
+        for (int i = 0; i < polygon->getNumInteriorRings(); ++i) {
+            OGRPolygon gap;
+            gap.addRingDirectly(polygon->getInteriorRing(i)->clone());
+            area += areaKm2(gap);
+        }
+    } else if (const auto* collection = dynamic_cast<const OGRGeometryCollection*>(&g)) {
+        for (const OGRGeometry* child : collection)
+            area += gapsKm2(*child);
+    }
+    return area;
+}
+
+// The gaps the boundaries leave for water are filled, and Titicaca lies beyond them.
+TEST_F(SampleDataMunicipalityLayer, WaterFillsTheGapsBetweenMunicipalities)
+{
+    OGRMultiPolygon parts;
+    for (const Feature* f : municipalities())
+        addParts(parts, *f->geometry);
+    const OGRGeometryUniquePtr land(parts.UnionCascaded());
+    const OGRGeometryUniquePtr water = waterOf(features());
+    const OGRGeometryUniquePtr both(land->Union(water.get()));
+    EXPECT_GT(gapsKm2(*land), 10000) << "the Uyuni salt flat and lakes Poopó and Uru Uru are gaps in the source";
+    EXPECT_LT(gapsKm2(*both), 5.0) << "water gaps left unfilled";
+
+    bool titicaca = false;
+    for (const Feature& f : features()) {
+        if (f.name != "Lago Titicaca")
+            continue;
+        titicaca = true;
+        const OGRGeometryUniquePtr outside(f.geometry->Difference(land.get()));
+        EXPECT_GT(areaKm2(*outside), 3000) << "Titicaca's Bolivian part is missing";
+    }
+    EXPECT_TRUE(titicaca);
+}
+
+TEST_F(SampleDataMunicipalityLayer, TownsAndCapitalsLieInsideTheirMunicipality)
+{
+    const auto all = municipalities();
+    auto holdersOf = [&](const OGRPoint& point) {
+        QStringList codes;
+        for (const Feature* f : all)
+            if (f->geometry->Contains(&point))
+                codes << f->code;
+        return codes;
+    };
+    for (const char* layerName : {"poblaciones", "capitalesdep"}) {
+        std::unique_ptr<GDALDataset> ds(
+            GDALDataset::Open(sampleDir(QString("bases/") + layerName + ".shp").toUtf8(), GDAL_OF_VECTOR));
+        ASSERT_TRUE(ds) << layerName;
+        for (const auto& f : *ds->GetLayer(0)) {
+            const QStringList holders = holdersOf(*f->GetGeometryRef()->toPoint());
+            EXPECT_EQ(holders.size(), 1) << layerName << ": " << f->GetFieldAsString(0);
         }
     }
-    for (const auto& [name, shape] : departmentShapes) {
-        const OGRGeometryUniquePtr wet(shape->Intersection(water.get()));
-        const double land = areaKm2(*shape) - (wet->IsEmpty() ? 0.0 : areaKm2(*wet));
-        EXPECT_NEAR(municipalArea[name], land, land * 0.001) << name.toStdString() << " not fully shared out";
-    }
+    const std::pair<const char*, const char*> capitals[] = {
+        {"Sucre", "010101"},   {"La Paz", "020101"},     {"Cochabamba", "030101"},
+        {"Oruro", "040101"},   {"Potosí", "050101"},     {"Tarija", "060101"},
+        {"Santa Cruz", "070101"}, {"Trinidad", "080101"}, {"Cobija", "090101"},
+    };
+    std::unique_ptr<GDALDataset> ds(GDALDataset::Open(sampleDir("bases/capitalesdep.shp").toUtf8(), GDAL_OF_VECTOR));
+    ASSERT_TRUE(ds);
+    std::map<QString, QStringList> capitalHolders;
+    for (const auto& f : *ds->GetLayer(0))
+        capitalHolders[QString::fromUtf8(f->GetFieldAsString("COMUNIDAD"))] = holdersOf(*f->GetGeometryRef()->toPoint());
+    for (const auto& [name, code] : capitals)
+        EXPECT_EQ(capitalHolders[QString::fromUtf8(name)], QStringList{code}) << name;
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(SelectionFlow, PickingANameZoomsAndFillsTheTabsAfterTheHandlerReturns)
 TEST_F(SelectionFlow, FichaIneHiddenOnlyForTheExceptionCodes)
 {
     pick(QStringLiteral("Huarina"));
-    EXPECT_EQ(window().currentMunicipalityCode(), "020204");
+    EXPECT_EQ(window().currentMunicipalityCode(), "020203");
     EXPECT_FALSE(window().cxButton13->isVisibleTo(&window()));
     pick(QStringLiteral("Sucre"));
     EXPECT_TRUE(window().cxButton13->isVisibleTo(&window()));
