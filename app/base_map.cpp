@@ -149,10 +149,11 @@ void TBase::Map1BeforeLayerDraw(int layerIndex)
         Map1->Layers().item(QString::fromLatin1(layer.name)).setVisible(draw_rules::visibleAt(layer, ratio));
 }
 
-// After every layer, so the last outline lies above them all.
-void TBase::Map1AfterLayerDraw(int)
+// Once, after the top layer: the outline then lies above every layer. Drawing it after each
+// layer as well would give the same pixels, at five times the cost of the thickest lines.
+void TBase::Map1AfterLayerDraw(int layerIndex)
 {
-    if (SelectedShape.isEmpty())
+    if (layerIndex != draw_rules::TopLayerIndex || SelectedShape.isEmpty())
         return;
     Map1->drawShape(SelectedShape, draw_rules::highlightSymbol());
 }

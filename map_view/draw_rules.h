@@ -10,6 +10,8 @@ namespace draw_rules {
 
 // The roads are the first detail layer drawn, so visibility is set just before them.
 constexpr int RoadsLayerIndex = 3;
+// The top layer is drawn last: an outline drawn after it lies above every layer.
+constexpr int TopLayerIndex = 0;
 
 struct DetailLayer {
     const char* name;

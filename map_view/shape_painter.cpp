@@ -1,5 +1,7 @@
 #include "map_view/shape_painter.h"
 
+#include "map_view/hairlines.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -136,6 +138,8 @@ void ShapePainter::fillsThenOutlines(const std::vector<std::pair<const MapSymbol
     painter_.setBrush(Qt::NoBrush);
     for (const auto& [symbol, path] : fills) {
         if (path.isEmpty())
+            continue;
+        if (symbol->size <= 1 && drawOpaqueHairlines(painter_, path, symbol->outlineColor))
             continue;
         painter_.setPen(outlinePen(symbol->outlineColor, symbol->size));
         painter_.drawPath(path);

@@ -62,8 +62,10 @@ struct ProgramMap {
             for (const draw_rules::DetailLayer& layer : draw_rules::DetailLayers)
                 map.Layers().item(QString::fromLatin1(layer.name)).setVisible(draw_rules::visibleAt(layer, ratio));
         });
-        QObject::connect(&map, &MapControl::afterLayerDraw, &map,
-                         [this](int) { map.drawShape(selected, draw_rules::highlightSymbol()); });
+        QObject::connect(&map, &MapControl::afterLayerDraw, &map, [this](int index) {
+            if (index == draw_rules::TopLayerIndex)
+                map.drawShape(selected, draw_rules::highlightSymbol());
+        });
     }
 
     // The extent of a track bar position reached from the full extent, centred on the city.
