@@ -1,33 +1,25 @@
 // From a name committed in the selector to the end of the panel load, on the bundled sample
 // data: search, zoom, map redraw, the hand-off, and the twelve tables. Web views do nothing.
-#include "app/map.h"
+#include "bench/selection/bench_window.h"
 #include "panels/sheet_grid.h"
-#include "tests/support/fake_platform.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(RUVEL_BIN_DIR);
 const QStringList kNames = {QStringLiteral("Potosí"), QStringLiteral("Nuestra Señora de La Paz"),
                             QStringLiteral("Comarapa"), QStringLiteral("Cobija")};
 
 void BM_SelectToPanelsLoaded(benchmark::State& state)
 {
-    if (!QDir(kProgramFolder + QStringLiteral("/bases")).exists()) {
-        state.SkipWithError("no sample data: build the sample_data target first");
+    const std::unique_ptr<TBase> shown = openBenchWindow(state);
+    if (!shown)
         return;
-    }
-    TBase window(fakePlatform());
-    window.setProgramFolder(kProgramFolder);
-    window.resize(1200, 900);
-    window.show();
-    QApplication::processEvents();
+    TBase& window = *shown;
     int next = 0;
     for (auto _ : state) {
         const QString name = kNames[next++ % kNames.size()];

@@ -2,15 +2,13 @@
 // whole list would: commit -> search, zoom, map redraw, hand-off, twelve tables, first tab drawn.
 // Reports the median and 99th percentile of that time and what the process grew by.
 // Web views do nothing here; each table tab is shown once after its load.
-#include "app/map.h"
+#include "bench/selection/bench_window.h"
 #include "app/municipality_names.h"
 #include "panels/sheet_grid.h"
-#include "tests/support/fake_platform.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTabWidget>
@@ -19,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-const QString kProgramFolder = QStringLiteral(RUVEL_BIN_DIR);
 
 double residentMegabytes()
 {
@@ -43,15 +39,10 @@ double percentile(std::vector<double> values, double share)
 
 void BM_SelectEveryMunicipality(benchmark::State& state)
 {
-    if (!QDir(kProgramFolder + QStringLiteral("/bases")).exists()) {
-        state.SkipWithError("no sample data: build the sample_data target first");
+    const std::unique_ptr<TBase> shown = openBenchWindow(state);
+    if (!shown)
         return;
-    }
-    TBase window(fakePlatform());
-    window.setProgramFolder(kProgramFolder);
-    window.resize(1200, 900);
-    window.show();
-    QApplication::processEvents();
+    TBase& window = *shown;
     bool loaded = false;
     QObject::connect(&window, &TBase::panelsLoaded, &window, [&loaded] { loaded = true; });
     QWidget* const tablePages[] = {window.cxTabSheet2, window.cxTabSheet3, window.cxTabSheet4, window.cxTabSheet8,
