@@ -10,6 +10,8 @@
 
 namespace {
 
+const int kA4Paper = 9; // the paper code of the file format
+
 lxw_color_t toLxwColour(int paletteIndex)
 {
     return sheet_palette::colour(paletteIndex) & 0xFFFFFF;
@@ -132,6 +134,18 @@ void writeCell(lxw_worksheet* worksheet, const SheetModel& sheet, CellRef cell, 
     }
 }
 
+// Printed, a table fits the page's width and every page starts with the municipality's title row.
+void setUpPrintedPage(lxw_worksheet* worksheet, const SheetModel& sheet, const QString& path)
+{
+    worksheet_set_landscape(worksheet);
+    worksheet_set_paper(worksheet, kA4Paper);
+    worksheet_fit_to_pages(worksheet, 1, 0);
+    for (const CellRef& cell : sheet.usedCells()) { // by row
+        if (!sheet.text(cell).isEmpty())
+            return check(worksheet_repeat_rows(worksheet, cell.row, cell.row), path);
+    }
+}
+
 void writeWorksheet(lxw_workbook* workbook, FormatCache& formats, const WorkbookSheet& source, const QString& path)
 {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, source.name.toUtf8().constData());
@@ -139,6 +153,7 @@ void writeWorksheet(lxw_workbook* workbook, FormatCache& formats, const Workbook
         throw std::runtime_error(QStringLiteral("Nombre de hoja no válido: %1").arg(source.name).toStdString());
     const SheetModel& sheet = *source.sheet;
     worksheet_gridlines(worksheet, source.gridLines ? LXW_SHOW_SCREEN_GRIDLINES : LXW_HIDE_ALL_GRIDLINES);
+    setUpPrintedPage(worksheet, sheet, path);
 
     for (int column = 0; column < kSheetColumnCount; ++column)
         check(worksheet_set_column_pixels(worksheet, column, column, sheet.columnWidth(column), nullptr), path);

@@ -44,6 +44,15 @@ def describe(path):
             "widths": {k: v.width for k, v in sheet.column_dimensions.items()},
             "heights": {str(k): v.height for k, v in sheet.row_dimensions.items() if v.height},
             "cells": cells,
+            "page": {
+                "orientation": sheet.page_setup.orientation,
+                "paper": sheet.page_setup.paperSize,
+                "fit_to_page": bool(sheet.sheet_properties.pageSetUpPr and sheet.sheet_properties.pageSetUpPr.fitToPage),
+                # The file format's default for both is 1 page, which writers leave out.
+                "fit_width": 1 if sheet.page_setup.fitToWidth is None else int(sheet.page_setup.fitToWidth),
+                "fit_height": 1 if sheet.page_setup.fitToHeight is None else int(sheet.page_setup.fitToHeight),
+                "title_rows": sheet.print_title_rows,
+            },
         })
     return out
 

@@ -68,6 +68,15 @@ TEST(WorkbookWriter, KeepsTheSheetsLook)
     EXPECT_NEAR(ws["widths"].toObject()["A"].toDouble(), 15 / 7.0, 0.01);
     EXPECT_NEAR(ws["widths"].toObject()["B"].toDouble(), 150 / 7.0, 0.01); // the default width
     EXPECT_NEAR(ws["heights"].toObject()["2"].toDouble(), 22.5, 0.01); // 30 pixels
+
+    // Printed: landscape A4, one page wide, the municipality's title row on every page.
+    const QJsonObject page = ws["page"].toObject();
+    EXPECT_EQ(page["orientation"].toString(), "landscape");
+    EXPECT_EQ(page["paper"].toVariant().toInt(), 9);
+    EXPECT_TRUE(page["fit_to_page"].toBool());
+    EXPECT_EQ(page["fit_width"].toVariant().toInt(), 1);
+    EXPECT_EQ(page["fit_height"].toVariant().toInt(), 0);
+    EXPECT_EQ(page["title_rows"].toString(), "$2:$2");
 }
 
 TEST(WorkbookWriter, DataFormulasTheSheetCannotComputeStayText)
