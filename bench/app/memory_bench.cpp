@@ -1,0 +1,125 @@
+// What the program holds after 20 selections with every tab visited: the proportional set size
+// of the whole process tree (this process and the web engine's helpers) and of this process
+// alone. Real web views; the fact sheet's site is unreachable here, so it shows the local note.
+#include "app/map.h"
+#include "app/municipality_names.h"
+#include "app/web_engine_browser.h"
+#include "tests/support/fake_platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QTabWidget>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSelections = 20;
+
+double pssMegabytes(qint64 pid)
+{
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+qint64 parentOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("PPid:"))
+            return line.mid(5).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// This process and every process descended from it.
+QList<qint64> processTree()
+{
+    const qint64 self = ::getpid();
+    QList<qint64> tree{self};
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool number = false;
+        qint64 pid = entry.toLongLong(&number);
+        if (!number || pid == self)
+            continue;
+        for (qint64 up = parentOf(pid); up > 1; up = parentOf(up)) {
+            if (up == self) {
+                tree.append(pid);
+                break;
+            }
+        }
+    }
+    return tree;
+}
+
+void settle(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void BM_MemoryAfterTwentySelections(benchmark::State& state)
+{
+    const QString folder = QStringLiteral(RUVEL_BIN_DIR);
+    if (!QDir(folder + QStringLiteral("/bases")).exists()) {
+        state.SkipWithError("no sample data: build the sample_data target first");
+        return;
+    }
+    Platform platform = fakePlatform();
+    platform.makeBrowser = [](QWidget* parent) -> BrowserWidget* { return new WebEngineBrowser(parent); };
+    for (auto _ : state) {
+        TBase window(std::move(platform));
+        window.setProgramFolder(folder);
+        window.resize(1600, 1000);
+        window.show();
+        settle(1500);
+        const QStringList names = municipalityNames();
+        for (int i = 0; i < kSelections; ++i) {
+            window.setSelectorText(names[(i * 17) % names.size()]);
+            settle(300);
+            for (int tab = 0; tab < window.cxPageControl1->count(); ++tab) {
+                if (!window.cxPageControl1->isTabVisible(tab))
+                    continue;
+                window.cxPageControl1->setCurrentIndex(tab);
+                settle(150);
+            }
+        }
+        settle(1500);
+        const QList<qint64> tree = processTree();
+        double total = 0;
+        for (qint64 pid : tree)
+            total += pssMegabytes(pid);
+        state.counters["tree_PSS_MB"] = total;
+        state.counters["main_PSS_MB"] = pssMegabytes(::getpid());
+        state.counters["processes"] = double(tree.size());
+    }
+}
+BENCHMARK(BM_MemoryAfterTwentySelections)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
