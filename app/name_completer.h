@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/text/text_folding.h"
+
 #include <QSortFilterProxyModel>
 
 class QComboBox;
 
-// Text compared as users type it: case, accents and extra blanks ignored ("potosi " finds "Potosí").
-QString foldForSearch(const QString& text);
 
 // What a confirmed text names in the list: the exact name, the one name it folds to,
 // several names that contain it (the user must choose), or none.

@@ -1,5 +1,7 @@
 #include "municipal_units.h"
 
+#include "core/text/text_folding.h"
+
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
@@ -11,15 +13,6 @@
 namespace sample_data {
 
 namespace {
-
-QString withoutAccents(const QString& text)
-{
-    QString plain;
-    for (const QChar c : text.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            plain += c;
-    return plain.toCaseFolded();
-}
 
 QString mapSpelling(const QString& department)
 {
@@ -86,7 +79,7 @@ void assignUnits(std::vector<Municipality>& municipalities, const std::vector<Mu
     QHash<QString, int> plainNameCount;
     for (const MunicipalUnit& u : units) {
         byCode.insert(u.code, &u);
-        const QString key = u.department + "/" + withoutAccents(u.name);
+        const QString key = u.department + "/" + foldForSearch(u.name);
         byPlainName.insert(key, &u);
         ++plainNameCount[key];
     }
@@ -110,7 +103,7 @@ void assignUnits(std::vector<Municipality>& municipalities, const std::vector<Mu
     for (Municipality& m : municipalities) {
         const MunicipalUnit* unit = spelled.value(m.name);
         if (!unit) {
-            const QString key = m.department + "/" + withoutAccents(m.name);
+            const QString key = m.department + "/" + foldForSearch(m.name);
             if (plainNameCount.value(key) == 1)
                 unit = byPlainName.value(key);
         }

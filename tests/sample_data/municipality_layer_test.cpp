@@ -1,3 +1,4 @@
+#include "core/text/text_folding.h"
 #include "sample_data/record_reader.h"
 
 #include <gdal_priv.h>
@@ -220,15 +221,6 @@ void addParts(OGRMultiPolygon& parts, const OGRGeometry& g)
     }
 }
 
-QString plain(const QString& text)
-{
-    QString result;
-    for (const QChar c : text.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing)
-            result += c;
-    return result.toCaseFolded();
-}
-
 OGRGeometryUniquePtr waterOf(const std::vector<Feature>& features)
 {
     OGRMultiPolygon parts;
@@ -271,7 +263,7 @@ TEST_F(SampleDataMunicipalityLayer, CodesAreTheSourceUnitsCodes)
         ASSERT_TRUE(unitOf.count(f->code)) << f->name.toStdString() << " has no source code";
         const SourceUnit& unit = *unitOf[f->code];
         EXPECT_EQ(unit.department, f->department) << f->name.toStdString();
-        EXPECT_TRUE(plain(unit.name) == plain(f->name) || respelled.contains(f->name))
+        EXPECT_TRUE(foldForSearch(unit.name) == foldForSearch(f->name) || respelled.contains(f->name))
             << f->name.toStdString() << " holds the code of " << unit.name.toStdString();
     }
 }
