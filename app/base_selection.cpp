@@ -127,11 +127,10 @@ void TBase::showSearchFailure(const QString& name)
 {
     municipalityShown_ = false;
     Map1->refresh();
-    for (QWidget* tab : {cxTabSheet2, cxTabSheet3, cxTabSheet4, cxTabSheet5, cxTabSheet6, cxTabSheet8, cxTabSheet9})
-        setTabSheetVisible(tab, false);
+    hideDataTabs();
     cxButton13->hide();
     cxButton14->hide();
-    WebBrowser1->openLocalFile(programFolder_ + QStringLiteral("bases/buscar.html"));
+    openStartPage();
     cxPageControl1->setCurrentWidget(cxTabSheet1);
     const QString typed = name.simplified();
     statusBar()->showMessage(typed.isEmpty() ? QString::fromUtf8(kNothingTyped)

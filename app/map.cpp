@@ -371,10 +371,21 @@ void TBase::FormCreate()
 {
     setTabImage(cxTabSheet1, kStartImage);
     setTabCaption(cxTabSheet1, QString::fromUtf8(kStartCaption));
-    for (QWidget* tab : {cxTabSheet2, cxTabSheet3, cxTabSheet4, cxTabSheet5, cxTabSheet6, cxTabSheet8, cxTabSheet9})
-        setTabSheetVisible(tab, false);
+    hideDataTabs();
     Map1->installEventFilter(this); // the map's wheel goes to the track bar first
     LoadWebMapPage();
+}
+
+// Every tab but the first: what a fresh start shows, and what a failed search returns to.
+void TBase::hideDataTabs()
+{
+    for (QWidget* tab : {cxTabSheet2, cxTabSheet3, cxTabSheet4, cxTabSheet5, cxTabSheet6, cxTabSheet8, cxTabSheet9})
+        setTabSheetVisible(tab, false);
+}
+
+void TBase::openStartPage()
+{
+    WebBrowser1->openLocalFile(programFolder_ + QStringLiteral("bases/buscar.html"));
 }
 
 void TBase::FormShow()
@@ -382,7 +393,7 @@ void TBase::FormShow()
     LastZoomPosition = 9;
     if (!BuildMap())
         return;
-    WebBrowser1->openLocalFile(programFolder_ + QStringLiteral("bases/buscar.html"));
+    openStartPage();
     cxComboBox1->setFocus();
     checkConnection();
     cxPageControl1->setCurrentWidget(cxTabSheet1);

@@ -167,6 +167,8 @@ private:
     std::optional<QString> resolveSelectorText(bool confirmed);
     QStringList selectorNames() const;
     void showSearchFailure(const QString& name);
+    void hideDataTabs();
+    void openStartPage();
     void wireMapEvents();      // base_map.cpp
     void wireSelectionEvents(); // base_selection.cpp
     void wirePanelEvents();    // base_panels.cpp
