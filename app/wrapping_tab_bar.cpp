@@ -29,30 +29,27 @@ QList<QRect> WrappingTabBar::tabRects(int width) const
     int x = 0;
     int y = 0;
     int rowHeight = 0;
+    QList<int> row; // the tabs of the row being filled, which share its height so the rows line up
+    const auto closeRow = [&] {
+        for (int i : row)
+            rects[i].setHeight(rowHeight);
+        y += rowHeight;
+        x = 0;
+        rowHeight = 0;
+        row.clear();
+    };
     for (int i = 0; i < count(); ++i) {
         if (!isTabVisible(i))
             continue;
         const QSize size = tabSizeHint(i);
-        if (x > 0 && x + size.width() > width) {
-            x = 0;
-            y += rowHeight;
-            rowHeight = 0;
-        }
+        if (x > 0 && x + size.width() > width)
+            closeRow();
         rects[i] = QRect(QPoint(x, y), size);
+        row.append(i);
         x += size.width();
         rowHeight = std::max(rowHeight, size.height());
     }
-    // Tabs of a row share its height, so the rows line up.
-    for (QRect& rect : rects) {
-        if (rect.isNull())
-            continue;
-        int height = 0;
-        for (const QRect& other : rects) {
-            if (!other.isNull() && other.top() == rect.top())
-                height = std::max(height, other.height());
-        }
-        rect.setHeight(height);
-    }
+    closeRow();
     return rects;
 }
 
@@ -141,12 +138,6 @@ void WrappingTabBar::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
-void WrappingTabBar::resizeEvent(QResizeEvent* event)
-{
-    QTabBar::resizeEvent(event);
-    update();
-}
-
 bool WrappingTabBar::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
@@ -173,13 +164,6 @@ bool WrappingTabBar::event(QEvent* event)
 WrappingTabWidget::WrappingTabWidget(QWidget* parent) : QTabWidget(parent)
 {
     setTabBar(new WrappingTabBar(this));
-}
-
-void WrappingTabWidget::resizeEvent(QResizeEvent* event)
-{
-    QTabWidget::resizeEvent(event);
-    // A new width may need another number of rows.
-    tabBar()->updateGeometry();
 }
 
 void WrappingTabWidget::paintEvent(QPaintEvent*)
