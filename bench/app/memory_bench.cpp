@@ -4,6 +4,7 @@
 #include "app/map.h"
 #include "app/municipality_names.h"
 #include "app/web_engine_browser.h"
+#include "bench/support/proc_field.h"
 #include "tests/support/fake_platform.h"
 
 #include <benchmark/benchmark.h>
@@ -11,8 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFont>
 #include <QTabWidget>
 
 #include <unistd.h>
@@ -23,26 +22,13 @@ constexpr int kSelections = 20;
 
 double pssMegabytes(qint64 pid)
 {
-    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    if (!rollup.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : rollup.readAll().split('\n')) {
-        if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
+    return procMegabytes(QStringLiteral("/proc/%1/smaps_rollup").arg(pid), "Pss");
 }
 
 qint64 parentOf(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("PPid:"))
-            return line.mid(5).trimmed().toLongLong();
-    }
-    return -1;
+    const QByteArray parent = procField(QStringLiteral("/proc/%1/status").arg(pid), "PPid");
+    return parent.isEmpty() ? -1 : parent.toLongLong();
 }
 
 // This process and every process descended from it.
@@ -113,13 +99,3 @@ void BM_MemoryAfterTwentySelections(benchmark::State& state)
 BENCHMARK(BM_MemoryAfterTwentySelections)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

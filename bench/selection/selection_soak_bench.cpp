@@ -3,6 +3,7 @@
 // Reports the median and 99th percentile of that time and what the process grew by.
 // Web views do nothing here; each table tab is shown once after its load.
 #include "bench/selection/bench_window.h"
+#include "bench/support/proc_field.h"
 #include "app/municipality_names.h"
 #include "panels/sheet_grid.h"
 
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -20,14 +20,7 @@ namespace {
 
 double residentMegabytes()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
+    return procMegabytes(QStringLiteral("/proc/self/status"), "VmRSS");
 }
 
 double percentile(std::vector<double> values, double share)
