@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -36,13 +37,21 @@ bool clipToImage(QPointF& a, QPointF& b, double width, double height)
     return true;
 }
 
+int pixelIndex(double coordinate, int last)
+{
+    return int(std::clamp(std::floor(coordinate), 0.0, double(last)));
+}
+
 void drawLine(QImage& image, QPointF from, QPointF to, QRgb pixel)
 {
+    // Coordinates from a damaged file may be infinite or NaN; such a segment has no pixels to draw.
+    if (!std::isfinite(from.x()) || !std::isfinite(from.y()) || !std::isfinite(to.x()) || !std::isfinite(to.y()))
+        return;
     if (!clipToImage(from, to, image.width(), image.height()))
         return;
     const int maxX = image.width() - 1, maxY = image.height() - 1;
-    int x0 = std::clamp(int(std::floor(from.x())), 0, maxX), y0 = std::clamp(int(std::floor(from.y())), 0, maxY);
-    const int x1 = std::clamp(int(std::floor(to.x())), 0, maxX), y1 = std::clamp(int(std::floor(to.y())), 0, maxY);
+    int x0 = pixelIndex(from.x(), maxX), y0 = pixelIndex(from.y(), maxY);
+    const int x1 = pixelIndex(to.x(), maxX), y1 = pixelIndex(to.y(), maxY);
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int stepX = x0 < x1 ? 1 : -1, stepY = y0 < y1 ? 1 : -1;
     uchar* const bits = image.bits();

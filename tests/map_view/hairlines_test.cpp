@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <functional>
+#include <limits>
 
 #include <set>
 #include <utility>
@@ -94,6 +95,29 @@ TEST(Hairlines, LeaveToQtWhatTheyCannotDrawExactly)
     QImage indexed(20, 20, QImage::Format_Indexed8);
     QPainter other(&indexed);
     EXPECT_FALSE(drawOpaqueHairlines(other, rings(), Qt::black));
+}
+
+} // namespace
+
+namespace {
+
+// A damaged file can carry coordinates that project to infinity or NaN; they must draw nothing, not crash.
+TEST(Hairlines, SkipSegmentsWithCoordinatesBeyondNumbers)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    QPainterPath path;
+    path.moveTo(5, 5);
+    path.lineTo(inf, 5);
+    path.lineTo(5, nan);
+    path.lineTo(-1e300, 1e300);
+    path.lineTo(5, 15);
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        ASSERT_TRUE(drawOpaqueHairlines(painter, path, Qt::black));
+    }
+    EXPECT_EQ(image.pixel(5, 5), qRgb(0, 0, 0));
 }
 
 } // namespace
