@@ -1,8 +1,8 @@
 // Speed of the panel load on the bundled data: the search of the agricultural
 // file for its last municipality, and a whole load with web views that do nothing.
-#include "panels/panel_loader.h"
-#include "panels/record_file.h"
-#include "report/headless_panels.h"
+#include "core/session/panel_loader.h"
+#include "core/records/record_file.h"
+#include "core/report/headless_panels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // record), find a municipality, read its items, and write every table from it. A damaged file
 // may only end in the reader's two errors; anything else is a finding.
 #include "fuzz/scratch_file.h"
-#include "panels/record_file.h"
-#include "panels/sheet_model.h"
-#include "panels/table_step.h"
+#include "core/records/record_file.h"
+#include "core/sheets/sheet_model.h"
+#include "core/sheets/table_step.h"
 
 #include <QLocale>
 #include <cstdlib>

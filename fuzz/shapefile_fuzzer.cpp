@@ -4,12 +4,11 @@
 //
 // Input: one byte of flags (bit 0: a .cpg file names the code page), the .shp's and the .shx's
 // sizes as 32-bit little-endian numbers, the .shp's bytes, the .shx's bytes; the rest is the .dbf.
-#include "map_view/layer_collection.h"
-#include "map_view/map_error.h"
-#include "map_view/map_layer.h"
-#include "map_view/map_renderer.h"
-#include "map_view/search_expression.h"
-#include "map_view/shapefile_reader.h"
+#include "core/map/layer_collection.h"
+#include "core/map/map_error.h"
+#include "core/map/map_layer.h"
+#include "core/map/map_renderer.h"
+#include "core/map/shapefile_reader.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -82,10 +81,10 @@ void useLayer(std::shared_ptr<const Dataset> dataset)
             layer->setRenderer(classes);
         }
         const QString value = dataset->features.empty() ? QString() : dataset->features.back().attributes.value(0);
-        (void)layer->searchExpression(equalsExpression(field, value));
+        (void)layer->featuresWhere(field, value);
     }
     const MapRectangle extent = layer->extent();
-    (void)layer->searchByPoint(extent.center());
+    (void)layer->featuresAt(extent.center());
 
     LayerCollection layers;
     layers.add(layer);

@@ -1,7 +1,7 @@
 // Arbitrary text as sheet cells: number parsing, cell names, and formulas evaluated on their own
 // and inside a sheet whose cells refer to one another (chains, cycles, ranges, errors).
-#include "panels/sheet_formula.h"
-#include "panels/sheet_model.h"
+#include "core/sheets/sheet_formula.h"
+#include "core/sheets/sheet_model.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,5 +1,5 @@
 // Build tool: writes the program's icon at the sizes the desktop's icon theme asks for.
-#include "app/artwork.h"
+#include "ui/artwork.h"
 
 #include <QDir>
 #include <QGuiApplication>

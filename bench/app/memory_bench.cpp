@@ -1,9 +1,9 @@
 // What the program holds after 20 selections with every tab visited: the proportional set size
 // of the whole process tree (this process and the web engine's helpers) and of this process
 // alone. Real web views; the fact sheet's site is unreachable here, so it shows the local note.
-#include "app/map.h"
-#include "app/municipality_names.h"
-#include "app/web_engine_browser.h"
+#include "ui/main_window.h"
+#include "ui/municipality_names.h"
+#include "ui/web_engine_browser.h"
 #include "bench/support/proc_field.h"
 #include "tests/support/fake_platform.h"
 

@@ -1,7 +1,7 @@
 // Time from starting the real program to its main window answering, less the
 // splash pause. The window answers a raise request only from its event loop,
 // which runs once the window has been shown.
-#include "app/single_instance.h"
+#include "ui/single_instance.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,11 @@
-// Drawing the municipality map at 1200 x 900 as the program draws it: scale rules before the
-// roads, the selected municipality's outline after every layer, labels, through the control's
-// own redraw. Needs the sample data generated into the build folder.
-#include "map_view/map_control.h"
+// Drawing the municipality map at 1200 x 900 as the program draws it: detail layers by scale,
+// the selected municipality's outline, labels, through the control's own redraw. Needs the
+// sample data generated into the build folder.
+#include "core/map/data_connection.h"
+#include "core/map/layer_names.h"
+#include "core/map/map_setup.h"
+#include "core/map/navigation.h"
+#include "ui/map_control.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,37 +39,25 @@ long residentKilobytes()
     return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
 }
 
-// The map as the main window has it, with the same handlers on the drawing events.
+// The map as the main window has it, with a municipality selected.
 struct ProgramMap {
     MapControl map;
-    MapPolygon selected;
     MapPoint city;
 
     ProgramMap()
     {
         map.resize(kWindow);
-        setUpMunicipalityMap(map, kDataFolder);
-        Records found = map.Layers()
-                            .item(QString::fromLatin1(layer_names::Municipalities))
-                            .searchExpression(equalsExpression(QStringLiteral("MUNICIPIO"), kSelected));
-        if (!found.atEnd())
-            selected = found.field(Records::ShapeField).polygon();
+        setUpMunicipalityMap(map.model(), kDataFolder);
+        const auto found = map.Layers()
+                               .item(QString::fromLatin1(layer_names::Municipalities))
+                               .featuresWhere(QStringLiteral("MUNICIPIO"), kSelected);
+        if (!found.empty())
+            map.setHighlight(found.front().polygon());
         const Dataset* capitals = map.Layers().item(QString::fromLatin1(layer_names::Capitals)).dataset();
         for (const Feature& capital : capitals->features) {
             if (capital.attributes.value(0) == kCity)
                 city = capital.shape->bounds().center();
         }
-        QObject::connect(&map, &MapControl::beforeLayerDraw, &map, [this](int index) {
-            if (index != draw_rules::RoadsLayerIndex)
-                return;
-            const double ratio = draw_rules::scaleRatio(map.Extent(), map.FullExtent());
-            for (const draw_rules::DetailLayer& layer : draw_rules::DetailLayers)
-                map.Layers().item(QString::fromLatin1(layer.name)).setVisible(draw_rules::visibleAt(layer, ratio));
-        });
-        QObject::connect(&map, &MapControl::afterLayerDraw, &map, [this](int index) {
-            if (index == draw_rules::TopLayerIndex)
-                map.drawShape(selected, draw_rules::highlightSymbol());
-        });
     }
 
     // The extent of a track bar position reached from the full extent, centred on the city.

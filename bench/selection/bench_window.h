@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/map.h"
+#include "ui/main_window.h"
 #include "tests/support/fake_platform.h"
 
 #include <benchmark/benchmark.h>

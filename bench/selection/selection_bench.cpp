@@ -1,7 +1,7 @@
 // From a name committed in the selector to the end of the panel load, on the bundled sample
 // data: search, zoom, map redraw, the hand-off, and the twelve tables. Web views do nothing.
 #include "bench/selection/bench_window.h"
-#include "panels/sheet_grid.h"
+#include "ui/sheet_grid.h"
 
 #include <benchmark/benchmark.h>
 

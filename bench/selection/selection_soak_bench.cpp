@@ -4,8 +4,8 @@
 // Web views do nothing here; each table tab is shown once after its load.
 #include "bench/selection/bench_window.h"
 #include "bench/support/proc_field.h"
-#include "app/municipality_names.h"
-#include "panels/sheet_grid.h"
+#include "ui/municipality_names.h"
+#include "ui/sheet_grid.h"
 
 #include <benchmark/benchmark.h>
 

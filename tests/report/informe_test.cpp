@@ -1,5 +1,5 @@
 // ruvel-informe on the bundled sample data: the workbooks it writes and its exit statuses.
-#include "report/progress_bar.h"
+#include "tools/informe/progress_bar.h"
 #include "tests/report/workbook_reader.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "panels/sheet_grid.h"
-#include "report/workbook_writer.h"
-#include "tests/panels/fake_panel_host.h"
-#include "tests/panels/record_fixture.h"
+#include "core/sheets/sheet_model.h"
+#include "core/report/workbook_writer.h"
+#include "tests/sheets/fake_panel_host.h"
+#include "tests/sheets/record_fixture.h"
 #include "tests/report/workbook_reader.h"
 
 #include <gtest/gtest.h>

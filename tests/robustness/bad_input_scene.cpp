@@ -1,9 +1,9 @@
 #include "tests/robustness/bad_input_scene.h"
 
-#include "map_view/map_control.h"
-#include "panels/sheet_grid.h"
-#include "tests/map_view/shapefile_fixture.h"
-#include "tests/panels/record_fixture.h"
+#include "ui/map_control.h"
+#include "ui/sheet_grid.h"
+#include "tests/map/shapefile_fixture.h"
+#include "tests/sheets/record_fixture.h"
 #include "tests/support/fake_platform.h"
 
 #include <QComboBox>

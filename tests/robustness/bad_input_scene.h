@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/map.h"
-#include "tests/panels/fake_panel_host.h"
+#include "ui/main_window.h"
+#include "tests/sheets/fake_panel_host.h"
 #include "tests/support/modal_watcher.h"
 
 #include <QString>

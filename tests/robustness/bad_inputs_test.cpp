@@ -1,9 +1,9 @@
 // The catalogue of bad inputs: damaged, missing or misplaced files and folders of the program
 // folder, each with the outcome the program owes the user. Whatever the input, the run ends (no
 // crash, no hang) and the only file written is the calendar page.
-#include "map_view/map_control.h"
-#include "tests/map_view/shapefile_fixture.h"
-#include "tests/panels/record_fixture.h"
+#include "ui/map_control.h"
+#include "tests/map/shapefile_fixture.h"
+#include "tests/sheets/record_fixture.h"
 #include "tests/robustness/bad_input_scene.h"
 #include "tests/robustness/folder_watch.h"
 

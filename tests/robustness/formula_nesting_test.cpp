@@ -1,7 +1,7 @@
 // Regression cases for the formula reader's stack: nesting deeper than any table or data field
 // writes is no formula, however long the text, and never exhausts the stack.
-#include "panels/sheet_formula.h"
-#include "panels/sheet_model.h"
+#include "core/sheets/sheet_formula.h"
+#include "core/sheets/sheet_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Record files that another program cuts short while the program runs: between two selections,
 // or during one load, after the file was opened. The load must end soundly, never crash.
-#include "tests/panels/fake_panel_host.h"
-#include "tests/panels/record_fixture.h"
+#include "tests/sheets/fake_panel_host.h"
+#include "tests/sheets/record_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/browser_widget.h"
+#include "ui/browser_widget.h"
 
 #include <QStringList>
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/map/layer_collection.h"
+#include "core/map/viewport.h"
+
+class QPainter;
+
+// Draws the layers shown at the view's scale from the bottom (the highest index) to the top
+// (index 0). Never throws: a renderer field the dataset lacks leaves features unclassified or unlabelled.
+void renderMap(QPainter& painter, const Viewport& view, const LayerCollection& layers);

@@ -1,0 +1,143 @@
+#include "core/records/record_file.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+
+namespace {
+
+const char kBlockStart[] = "MUNICIPIO";
+const char kSubItemMark[] = "- ";
+
+QByteArrayView field(QByteArrayView record, int k)
+{
+    const QByteArrayView slot = record.sliced(k * kRecordFieldSize, kRecordFieldSize);
+    // A length beyond the field's 128 bytes never reads past the field.
+    const int length = std::min<int>(quint8(slot[0]), kRecordFieldSize - 1);
+    return slot.sliced(1, length);
+}
+
+int countField(QByteArrayView text, const char* what)
+{
+    bool ok = false;
+    const int value = QByteArray(text.data(), text.size()).toInt(&ok, 10);
+    const bool decimal = !text.isEmpty() && std::all_of(text.begin() + (text[0] == '-' || text[0] == '+'), text.end(),
+                                                        [](char c) { return c >= '0' && c <= '9'; });
+    if (!ok || !decimal)
+        throw RecordFileConversionError(std::string("'") + std::string(text.data(), text.size()) + "' no es un número entero válido (" + what + ")");
+    return value;
+}
+
+Record decodeRecord(QByteArrayView bytes)
+{
+    Record record;
+    for (int k = 0; k < kRecordFieldCount; ++k)
+        record.fields[k] = decodeWindows1252(field(bytes, k));
+    return record;
+}
+
+} // namespace
+
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    thread_local QStringDecoder decoder("windows-1252");
+    return decoder.decode(bytes);
+}
+
+void RecordFile::open(const QString& path)
+{
+    close();
+    file_.setFileName(path);
+    // Unbuffered: every read goes straight into buffer_, which holds whole records.
+    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw RecordFileIoError("no se puede abrir " + path.toStdString() + ": " + file_.errorString().toStdString());
+    const QByteArrayView counts = recordBytes(0);
+    recordCount_ = countField(field(counts, 0), "número de registros");
+    countField(field(counts, 1), "campo 1 del registro de conteo");
+}
+
+void RecordFile::close()
+{
+    file_.close();
+    recordCount_ = 0;
+}
+
+int RecordFile::readRecords(int n, int count)
+{
+    if (!file_.isOpen())
+        throw RecordFileIoError("archivo de registros no abierto");
+    if (n < 0)
+        throwMissingRecord(n);
+    const qint64 wanted = qint64(count) * kRecordSize;
+    buffer_.resize(wanted);
+    if (!file_.seek(qint64(n) * kRecordSize))
+        return 0; // beyond the end
+    qint64 got = 0;
+    while (got < wanted) {
+        const qint64 read = file_.read(buffer_.data() + got, wanted - got);
+        if (read < 0)
+            throw RecordFileIoError("no se puede leer " + file_.fileName().toStdString() + ": " +
+                                    file_.errorString().toStdString());
+        if (read == 0)
+            break;
+        got += read;
+    }
+    return int(got / kRecordSize);
+}
+
+void RecordFile::throwMissingRecord(int n) const
+{
+    throw RecordFileIoError("lectura más allá del final de " + file_.fileName().toStdString() + " (registro " +
+                            std::to_string(n) + ")");
+}
+
+QByteArrayView RecordFile::recordBytes(int n)
+{
+    if (readRecords(n, 1) < 1)
+        throwMissingRecord(n);
+    return QByteArrayView(buffer_).first(kRecordSize);
+}
+
+Record RecordFile::read(int n)
+{
+    return decodeRecord(recordBytes(n));
+}
+
+std::optional<int> RecordFile::FindMunicipalityRecord(const QString& code)
+{
+    // An empty code would be found in every key and show the first municipality's data.
+    if (code.isEmpty())
+        return std::nullopt;
+    QStringEncoder encoder("windows-1252");
+    const QByteArray wanted = encoder.encode(code);
+    if (encoder.hasError())
+        return std::nullopt; // no Windows-1252 key can hold it
+    // Records are read a few dozen at a time: one read for many keys, in a buffer that stays in cache.
+    constexpr int kRecordsPerRead = 32;
+    for (int n = 2; n < recordCount_;) {
+        const int asked = std::min(kRecordsPerRead, recordCount_ - n);
+        const int got = readRecords(n, asked);
+        const QByteArrayView records(buffer_);
+        for (int i = 0; i < got; ++i)
+            if (field(records.sliced(i * kRecordSize, kRecordSize), 0).contains(wanted))
+                return n + i;
+        if (got < asked)
+            throwMissingRecord(n + got);
+        n += got;
+    }
+    return std::nullopt;
+}
+
+std::vector<ItemRecord> RecordFile::ReadItemRecords(int m)
+{
+    std::vector<ItemRecord> items;
+    for (int r = m + 1; r < recordCount_; ++r) {
+        const QByteArrayView bytes = recordBytes(r);
+        const QByteArrayView key = field(bytes, 0);
+        if (key.contains(QByteArrayView(kBlockStart)))
+            break;
+        items.push_back({decodeRecord(bytes), !key.contains(QByteArrayView(kSubItemMark))});
+    }
+    return items;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/session/panel_host.h"
+#include "core/sheets/sheet_model.h"
+#include "core/report/workbook_writer.h"
+
+#include <QSet>
+#include <array>
+
+// The data panels without a window: the loader fills the sheets; web pages are
+// not shown. Every tab but the fact sheet starts hidden, so a visible tab is one
+// this load showed.
+class HeadlessPanels : public PanelHost {
+public:
+    HeadlessPanels(QString programFolder, QString code, QString name, QString cacheFolder,
+                   bool mayWriteInProgramFolder = true);
+
+    QString programFolder() const override { return programFolder_; }
+    QString municipalityCode() const override { return code_; }
+    QString municipalityName() const override { return name_; }
+    QString cacheFolder() const override { return cacheFolder_; }
+    bool mayWriteInProgramFolder() const override { return mayWriteInProgramFolder_; }
+    void setTabVisible(PanelTab tab, bool visible) override;
+    void activateTab(PanelTab) override {}
+    void setPdmButtonVisible(bool) override {}
+    void setDocuments(const QUrl&, const QUrl&) override {}
+    WebView& webView(PanelTab tab) override;
+    SheetModel& sheet(PanelTab tab) override;
+
+    bool isTabVisible(PanelTab tab) const { return visibleTabs_.contains(tab); }
+
+    // The worksheets of a report: the visible sheet tabs in the window's order, named after them.
+    QList<WorkbookSheet> reportSheets() const;
+
+private:
+    QString programFolder_;
+    QString code_;
+    QString name_;
+    QString cacheFolder_;
+    bool mayWriteInProgramFolder_;
+    QSet<PanelTab> visibleTabs_{PanelTab::FactSheet};
+    std::array<SheetModel, kTabCount> sheets_; // those of web-page tabs stay unused
+};
+

@@ -1,0 +1,20 @@
+#include "core/report/municipal_report.h"
+
+#include "core/session/panel_loader.h"
+#include "core/report/headless_panels.h"
+#include "core/report/workbook_writer.h"
+
+QString reportFileName(const MunicipalityEntry& municipality)
+{
+    QString name = municipality.name;
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    return municipality.code + QLatin1Char(' ') + name + QStringLiteral(".xlsx");
+}
+
+void writeMunicipalReport(const QString& dataFolder, const MunicipalityEntry& municipality, const QString& path,
+                          const QString& cacheFolder, bool dataFolderShared)
+{
+    HeadlessPanels panels(dataFolder, municipality.code, municipality.name, cacheFolder, !dataFolderShared);
+    PanelLoader(panels).runOrThrow();
+    writeWorkbook(path, panels.reportSheets());
+}

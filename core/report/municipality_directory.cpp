@@ -1,0 +1,28 @@
+#include "core/report/municipality_directory.h"
+
+#include "core/map/data_connection.h"
+#include "core/map/layer_names.h"
+#include "core/map/map_error.h"
+#include "core/records/municipality_code.h"
+
+#include <QDir>
+
+QList<MunicipalityEntry> readMunicipalityDirectory(const QString& dataFolder)
+{
+    DataConnection connection;
+    connection.setDatabase(QDir(dataFolder).filePath(QStringLiteral("bases")));
+    if (!connection.connect())
+        throw MapError(QStringLiteral("No se encuentra la carpeta de datos %1").arg(connection.database()));
+    const auto dataset = connection.findDataset(QString::fromLatin1(layer_names::Municipalities));
+    const int codeField = dataset->fieldIndex(QStringLiteral("CODSECCION"));
+    const int nameField = dataset->fieldIndex(QStringLiteral("MUNICIPIO"));
+    if (codeField < 0 || nameField < 0)
+        throw MapError(QStringLiteral("La capa de municipios no tiene los campos CODSECCION y MUNICIPIO"));
+    QList<MunicipalityEntry> entries;
+    for (const Feature& feature : dataset->features) {
+        const QString code = feature.attributes.value(codeField);
+        if (isSafeMunicipalityCode(code))
+            entries.append({code, feature.attributes.value(nameField)});
+    }
+    return entries;
+}

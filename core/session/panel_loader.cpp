@@ -1,0 +1,147 @@
+#include "core/session/panel_loader.h"
+
+#include "core/session/calendar_page.h"
+#include "core/records/municipality_code.h"
+#include "core/records/record_file.h"
+#include "core/sheets/table_step.h"
+#include "core/session/web_addresses.h"
+#include "core/session/web_view.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const char kFactSheetPath[] = "ficha.asp?id=";
+const char kAtlasPath[] = "pdf/AtlasMunicipal/";
+const char kBlankPage[] = "about:blank";
+
+enum class Counter {
+    Reset,  // the first table of a tab starts in row 1
+    Keep,   // continues below the table before
+    AddOne, // one row more, whether or not the file is there
+};
+
+enum class TabRule {
+    HideThenShow,          // first file of the tab: hidden after opening, shown when the municipality is found
+    HideBeforeOpenThenShow, // the same, hidden before the file is opened
+    Show,                  // shown when the municipality is found, never hidden
+    Leave,                 // writes into the tab's sheet, its visibility untouched
+};
+
+struct TableStep {
+    const char* fileName;
+    PanelTab tab;
+    Counter counter;
+    TabRule tabRule;
+    TableWriter write;
+};
+
+const TableStep kTableSteps[] = {
+    {"agricola.verid", PanelTab::Agricultural, Counter::Reset, TabRule::HideThenShow, writeAgriculturalTable},
+    {"ganado.verid", PanelTab::Livestock, Counter::Reset, TabRule::HideBeforeOpenThenShow, writeHeadCountTable},
+    {"carne.verid", PanelTab::Livestock, Counter::Keep, TabRule::Show, writeMeatTable},
+    {"leche.verid", PanelTab::Livestock, Counter::Keep, TabRule::Show, writeMilkTable},
+    {"huevo.verid", PanelTab::Livestock, Counter::Keep, TabRule::Show, writeEggTable},
+    {"cuero.verid", PanelTab::Livestock, Counter::Keep, TabRule::Show, writeLeatherTable},
+    {"fibra.verid", PanelTab::Livestock, Counter::Keep, TabRule::Show, writeFibreTable},
+    {"ejecucion.verid", PanelTab::Budget, Counter::Reset, TabRule::HideThenShow, writeBudgetTable},
+    {"eventos.verid", PanelTab::Risk, Counter::Reset, TabRule::HideBeforeOpenThenShow, writeEventsTable},
+    {"emergencia.verid", PanelTab::Risk, Counter::Keep, TabRule::Leave, writeDecreesTable},
+    {"indicadoresriesgo.verid", PanelTab::Risk, Counter::AddOne, TabRule::Leave, writeIndicatorsTable},
+    {"alcaldes.verid", PanelTab::Contacts, Counter::Reset, TabRule::HideThenShow, writeContactsTable},
+};
+
+bool fileExists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+} // namespace
+
+void PanelLoader::run()
+{
+    try {
+        load();
+    } catch (...) {
+        // A failing step ends the load without a message; what it did stays.
+    }
+}
+
+void PanelLoader::load()
+{
+    const QString code = host_.municipalityCode();
+    loadWebPanels(code);
+    runTableSteps(code);
+    host_.activateTab(PanelTab::FactSheet);
+}
+
+void PanelLoader::loadWebPanels(const QString& code)
+{
+    // The code comes from the map's data: anything but six digits builds no
+    // path, address or page, as if the municipality had none.
+    if (!isSafeMunicipalityCode(code)) {
+        host_.webView(PanelTab::FactSheet).openUrl(QUrl(QString::fromLatin1(kBlankPage)));
+        host_.setDocuments({}, {});
+        host_.setPdmButtonVisible(false);
+        host_.setTabVisible(PanelTab::Weather, false);
+        host_.setTabVisible(PanelTab::Calendar, false);
+        return;
+    }
+
+    const QString folder = host_.programFolder();
+    host_.webView(PanelTab::FactSheet)
+        .openUrl(QUrl(QString::fromLatin1(web_addresses::kFactSheetSite) + QString::fromLatin1(kFactSheetPath) + code));
+
+    const QString weatherPage = folder + QStringLiteral("clima/") + code + QStringLiteral(".html");
+    const QString calendarImage = folder + QStringLiteral("calendarios/") + code + QStringLiteral(".png");
+    const QUrl ineAtlas(QString::fromLatin1(web_addresses::kStatisticsInstituteSite) + QString::fromLatin1(kAtlasPath) +
+                        code + QStringLiteral(".pdf"));
+    const QString pdmDocument = folder + QStringLiteral("pdms/") + code + QStringLiteral(".pdf");
+    host_.setDocuments(ineAtlas, QUrl::fromLocalFile(pdmDocument));
+
+    host_.setPdmButtonVisible(fileExists(pdmDocument));
+
+    if (fileExists(weatherPage)) {
+        host_.setTabVisible(PanelTab::Weather, true);
+        host_.webView(PanelTab::Weather).openLocalFile(weatherPage);
+    } else {
+        host_.setTabVisible(PanelTab::Weather, false);
+    }
+
+    if (fileExists(calendarImage)) {
+        host_.setTabVisible(PanelTab::Calendar, true);
+        const QString page = calendar_page::write(folder + QStringLiteral("calendarios/"), code, host_.cacheFolder(),
+                                                      host_.mayWriteInProgramFolder());
+        host_.webView(PanelTab::Calendar).openLocalFile(page);
+    } else {
+        host_.setTabVisible(PanelTab::Calendar, false);
+    }
+}
+
+void PanelLoader::runTableSteps(const QString& code)
+{
+    const QString folder = host_.programFolder() + QStringLiteral("bases/");
+    const QString name = host_.municipalityName();
+    for (const TableStep& step : kTableSteps) {
+        if (step.counter == Counter::Reset)
+            row_ = 1;
+        else if (step.counter == Counter::AddOne)
+            row_ += 1;
+
+        const QString path = folder + QString::fromLatin1(step.fileName);
+        if (!fileExists(path))
+            continue;
+        if (step.tabRule == TabRule::HideBeforeOpenThenShow)
+            host_.setTabVisible(step.tab, false);
+        RecordFile file(path);
+        if (step.tabRule == TabRule::HideThenShow)
+            host_.setTabVisible(step.tab, false);
+        const std::optional<int> municipality = file.FindMunicipalityRecord(code);
+        if (!municipality)
+            continue;
+        if (step.tabRule != TabRule::Leave)
+            host_.setTabVisible(step.tab, true);
+        TableContext context{host_.sheet(step.tab), file, *municipality, name, row_};
+        step.write(context);
+    }
+}

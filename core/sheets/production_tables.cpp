@@ -1,0 +1,110 @@
+// "Producción Pecuaria", the production tables: meat, milk, eggs, leather and
+// fibre, each two rows below the table above it.
+#include "core/sheets/table_layout.h"
+#include "core/sheets/table_step.h"
+
+#include <vector>
+
+namespace {
+
+using namespace table_layout;
+
+const int kCategoryFill = 14;
+const int kGapRows = 2; // from the source line above to this table's title
+
+struct ProductionTable {
+    const char* title;
+    int lastColumn;
+    int formats[4]; // of columns 2 to lastColumn
+};
+
+const ProductionTable kMeat{"PRODUCCIÓN DE CARNE", 5, {3, 4, 4, 4}};
+const ProductionTable kMilk{"PRODUCCIÓN DE LECHE", 4, {3, 3, 4}};
+const ProductionTable kEggs{"PRODUCCIÓN DE HUEVO", 4, {3, 4, 3}};
+const ProductionTable kLeather{"PRODUCCIÓN DE CUERO", 4, {3, 4, 3}};
+const ProductionTable kFibre{"PRODUCCIÓN DE FIBRA", 5, {3, 4, 3, 3}};
+
+// The rows of the widest table; narrower tables drop the columns beyond their last.
+const Cell kHeaderRow[] = {
+    {0, 1, 1, titleField(0), {.bold = true, .fill = 39}},
+    {0, 2, 2, titleField(1), {.bold = true, .fill = 39, .alignment = kRightAligned}},
+    {0, 3, 3, titleField(2), {.bold = true, .fill = 39, .alignment = kRightAligned}},
+    {0, 4, 4, titleField(3), {.bold = true, .fill = 39, .alignment = kRightAligned}},
+    {0, 5, 5, titleField(4), {.bold = true, .fill = 39, .alignment = kRightAligned}},
+};
+
+const Cell kItemRow[] = {
+    {0, 1, 1, field(0), {}}, {0, 2, 2, field(1), {}}, {0, 3, 3, field(2), {}},
+    {0, 4, 4, field(3), {}}, {0, 5, 5, field(4), {}},
+};
+
+const Cell kSourceRow[] = {
+    {0, 1, 1, text("FUENTE:  Sorbel, 2011"), {.bold = true, .fill = 39, .alignment = kLeftAligned, .edges = kBox}},
+    {0, 2, 2, text("Nota. Los datos son referenciales en base a PDMs."), {.edges = kTop}},
+    {0, 3, 3, none(), {.edges = kTop}},
+    {0, 4, 4, none(), {.edges = kTop}},
+    {0, 5, 5, none(), {.edges = kTop}},
+};
+
+std::vector<Cell> narrowed(std::span<const Cell> plan, const ProductionTable& table)
+{
+    std::vector<Cell> cells;
+    for (const Cell& cell : plan)
+        if (cell.column <= table.lastColumn)
+            cells.push_back(cell);
+    return cells;
+}
+
+std::vector<Cell> itemRowOf(const ProductionTable& table)
+{
+    std::vector<Cell> cells = narrowed(kItemRow, table);
+    for (Cell& cell : cells)
+        if (cell.column >= 2)
+            cell.style.numberFormat = table.formats[cell.column - 2];
+    return cells;
+}
+
+void writeProductionTable(TableContext& context, const ProductionTable& table)
+{
+    SheetModel& sheet = context.sheet;
+    context.row += kGapRows;
+    const Cell titleRow[] = {
+        {0, 1, table.lastColumn, text(table.title), {.bold = true, .fontSize = 10, .fill = 39, .alignment = kCentred}},
+    };
+    write(sheet, context.row++, titleRow, {});
+    const Record titles = context.file.read(1);
+    write(sheet, context.row++, narrowed(kHeaderRow, table), {.titles = &titles});
+
+    const std::vector<Cell> itemRow = itemRowOf(table);
+    for (const ItemRecord& item : context.file.ReadItemRecords(context.municipalityRecord))
+        write(sheet, context.row++, itemRow, {.record = &item.record}, item.category ? kCategoryFill : -1);
+
+    write(sheet, context.row, narrowed(kSourceRow, table), {});
+}
+
+} // namespace
+
+void writeMeatTable(TableContext& context)
+{
+    writeProductionTable(context, kMeat);
+}
+
+void writeMilkTable(TableContext& context)
+{
+    writeProductionTable(context, kMilk);
+}
+
+void writeEggTable(TableContext& context)
+{
+    writeProductionTable(context, kEggs);
+}
+
+void writeLeatherTable(TableContext& context)
+{
+    writeProductionTable(context, kLeather);
+}
+
+void writeFibreTable(TableContext& context)
+{
+    writeProductionTable(context, kFibre);
+}

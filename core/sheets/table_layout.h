@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/records/record_file.h"
+#include "core/sheets/sheet_model.h"
+#include "core/sheets/table_step.h"
+
+#include <span>
+
+// Tables are written from plans: a list of cells (row, columns, content,
+// style) at the top of each table's file, which write() puts into a sheet.
+namespace table_layout {
+
+enum class Source { None, Text, TitleField, Field, MunicipalityTitle };
+
+struct Content {
+    Source source = Source::None;
+    int field = 0;
+    const char* text = nullptr; // UTF-8
+};
+
+constexpr Content none() { return {}; }
+constexpr Content text(const char* utf8) { return {Source::Text, 0, utf8}; }
+// A field of the title record.
+constexpr Content titleField(int k) { return {Source::TitleField, k, nullptr}; }
+// A field of the record the rows show: the municipality's, or an item's.
+constexpr Content field(int k) { return {Source::Field, k, nullptr}; }
+// "Municipio " and the municipality's name.
+constexpr Content municipalityTitle() { return {Source::MunicipalityTitle, 0, nullptr}; }
+
+inline constexpr unsigned kLeft = 1u << int(Edge::Left);
+inline constexpr unsigned kTop = 1u << int(Edge::Top);
+inline constexpr unsigned kRight = 1u << int(Edge::Right);
+inline constexpr unsigned kBottom = 1u << int(Edge::Bottom);
+inline constexpr unsigned kBox = kLeft | kTop | kRight | kBottom;
+
+inline constexpr auto kGeneral = HorizontalAlignment::General;
+inline constexpr auto kLeftAligned = HorizontalAlignment::Left;
+inline constexpr auto kCentred = HorizontalAlignment::Center;
+inline constexpr auto kRightAligned = HorizontalAlignment::Right;
+
+struct Cell {
+    int row;        // counted from the plan's first row
+    int column;
+    int lastColumn; // beyond column: merged up to it, the style going to the first cell
+    Content content;
+    CellStyle style;
+};
+
+struct Sources {
+    const Record* titles = nullptr;
+    const Record* record = nullptr;
+    QString municipalityName = {};
+};
+
+// Writes the plan with its row 0 at firstRow. A fill given here goes to every
+// cell of the plan, as category rows have it.
+void write(SheetModel& sheet, int firstRow, std::span<const Cell> plan, const Sources& sources, int fill = -1);
+
+// Writes a plan that shows the title record and the municipality record, from the counter's row.
+void writeRecordTable(TableContext& context, std::span<const Cell> plan);
+
+void setColumnWidths(SheetModel& sheet, std::span<const int> widthsFromColumn0);
+
+struct RowHeight {
+    int row;
+    int pixels;
+};
+void setRowHeights(SheetModel& sheet, std::span<const RowHeight> heights);
+
+// A table of one title record and one municipality record that sizes its sheet.
+struct SizedRecordTable {
+    std::span<const int> columnWidths;
+    std::span<const RowHeight> rowHeights;
+    std::span<const Cell> layout;
+    int sourceRow; // the plan's last row; the counter is left there
+};
+void writeSizedRecordTable(TableContext& context, const SizedRecordTable& table);
+
+} // namespace table_layout

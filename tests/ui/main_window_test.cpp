@@ -1,0 +1,274 @@
+#include "ui/about_dialog.h"
+#include "ui/main_window.h"
+#include "ui/municipality_names.h"
+#include "ui/name_completer.h"
+#include "ui/spanish_translations.h"
+#include "ui/wrapping_tab_bar.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/modal_watcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QDir>
+
+namespace {
+
+std::unique_ptr<TBase> makeWindow(Platform platform = fakePlatform())
+{
+    return std::make_unique<TBase>(std::move(platform));
+}
+
+TEST(MainWindow, ComponentsCarryTheirNames)
+{
+    auto window = makeWindow();
+    EXPECT_EQ(window->objectName(), "Base");
+    EXPECT_EQ(window->windowTitle(), "Ruvel 2012 - Tamboral");
+    const char* names[] = {"dxRibbon1", "dxBarLargeButton1", "Panel1", "Panel2", "Label2", "cxComboBox1",
+                           "cxButton12", "cxButton8", "cxButton9", "Map1", "WebBrowser3", "cxTrackBar1",
+                           "cxButton1", "cxButton2", "cxButton3", "cxButton4", "cxButton5", "cxButton6",
+                           "cxButton7", "Panel5", "Label1", "cxButton13", "cxButton14", "cxSplitter1",
+                           "Panel3", "cxPageControl1", "cxTabSheet1", "cxTabSheet2", "cxTabSheet3",
+                           "cxTabSheet4", "cxTabSheet5", "cxTabSheet6", "cxTabSheet8", "cxTabSheet9",
+                           "WebBrowser1", "WebBrowser2", "WebBrowser4", "Memo1", "cxSpreadSheet1",
+                           "cxSpreadSheet2", "cxSpreadSheet3", "cxSpreadSheet4", "cxSpreadSheet6",
+                           "PopupMenu1", "Copiar1"};
+    for (const char* name : names)
+        EXPECT_NE(window->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST(MainWindow, StartsWithOnlyTheFirstTabInItsStartState)
+{
+    auto window = makeWindow();
+    EXPECT_EQ(window->tabCaption(window->cxTabSheet1), "  Video Tutorial   ");
+    EXPECT_EQ(window->tabImage(window->cxTabSheet1), 16);
+    EXPECT_TRUE(window->isTabSheetVisible(window->cxTabSheet1));
+    for (QWidget* tab : {window->cxTabSheet2, window->cxTabSheet3, window->cxTabSheet4, window->cxTabSheet5,
+                         window->cxTabSheet6, window->cxTabSheet8, window->cxTabSheet9})
+        EXPECT_FALSE(window->isTabSheetVisible(tab)) << tab->objectName().toStdString();
+
+    const QStringList captions = {"  Video Tutorial   ",       "Producción Agrícola", "Producción Pecuaria",
+                                  "Ejecución Presupuestaria",   "El Tiempo de Hoy",
+                                  "Gestión del Riesgo Agropecuario", "Calendario Agrícola",
+                                  "Contactos Municipales"};
+    for (int i = 0; i < captions.size(); ++i)
+        EXPECT_EQ(window->cxPageControl1->tabText(i), captions[i]);
+    EXPECT_EQ(window->cxImageListLarge.size(), 17);
+    EXPECT_FALSE(window->cxButton13->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->cxButton14->isVisibleTo(window.get()));
+}
+
+TEST(MainWindow, SelectorHoldsTheNamesInListOrder)
+{
+    auto window = makeWindow();
+    const QStringList names = municipalityNames();
+    ASSERT_EQ(names.size(), 337);
+    EXPECT_EQ(names.first(), "Acasio");
+    EXPECT_EQ(names.last(), "Zudañez");
+    EXPECT_TRUE(names.contains("Caiza \"D\""));
+    ASSERT_EQ(window->cxComboBox1->count(), 337);
+    for (int i = 0; i < names.size(); ++i)
+        ASSERT_EQ(window->cxComboBox1->itemText(i), names[i]) << i;
+    EXPECT_TRUE(window->cxComboBox1->isEditable());
+    EXPECT_EQ(window->cxComboBox1->toolTip(), "Buscar Municipio");
+}
+
+TEST(MainWindow, MapPanelCannotBeNarrowedBelow510)
+{
+    auto window = makeWindow();
+    window->resize(1239, 617);
+    window->show();
+    window->cxSplitter1->setSizes({100, 1100});
+    EXPECT_EQ(window->cxSplitter1->sizes().first(), 510);
+    EXPECT_EQ(window->cxSplitter1->handleWidth(), 8);
+}
+
+TEST(NameCompleter, FoldsCaseAndAccents)
+{
+    const struct {
+        const char* typed;
+        const char* name;
+        bool matches;
+    } cases[] = {
+        {"potosi", "Potosí", true},   {"POTOSÍ", "Potosí", true},     {"señora", "Nuestra Señora de La Paz", true},
+        {"senora", "Nuestra Señora de La Paz", true}, {"paz", "Nuestra Señora de La Paz", true},
+        {"potosy", "Potosí", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foldForSearch(QString::fromUtf8(c.name)).contains(foldForSearch(QString::fromUtf8(c.typed))),
+                  c.matches)
+            << c.typed << " / " << c.name;
+}
+
+TEST(NameCompleter, ConfirmedTextNamesOneListNameOrNone)
+{
+    const QStringList names = municipalityNames();
+    const struct {
+        const char* typed;
+        TypedNameMatch::Kind kind;
+        const char* name;
+    } cases[] = {
+        {"Potosí", TypedNameMatch::Exact, "Potosí"},
+        {"potosi", TypedNameMatch::Folded, "Potosí"},
+        {"COBIJA ", TypedNameMatch::Folded, "Cobija"},
+        {"san ignacio de velasco", TypedNameMatch::Folded, "San Ignacio de Velasco"},
+        {"san ignacio", TypedNameMatch::Folded, "San Ignacio"}, // a whole name wins over longer ones containing it
+        {"caiza \"d\"", TypedNameMatch::Folded, "Caiza \"D\""},
+        {"san", TypedNameMatch::Ambiguous, ""},
+        {"cobij", TypedNameMatch::Ambiguous, ""},
+        {"Ciudad Perdida", TypedNameMatch::Unknown, ""},
+        {"   ", TypedNameMatch::Unknown, ""},
+    };
+    for (const auto& c : cases) {
+        const TypedNameMatch match = matchTypedName(names, QString::fromUtf8(c.typed));
+        EXPECT_EQ(match.kind, c.kind) << c.typed;
+        EXPECT_EQ(match.name, QString::fromUtf8(c.name)) << c.typed;
+    }
+}
+
+TEST(MainWindow, StandardDialogsSpeakSpanish)
+{
+    EXPECT_EQ(installSpanishTranslations(*QCoreApplication::instance()), 2);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), "Guardar");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Ver en:");
+}
+
+TEST(MainWindow, TabsWrapSoEveryShownTabFits)
+{
+    auto window = makeWindow();
+    window->resize(1600, 900);
+    window->show();
+    for (QWidget* tab : {window->cxTabSheet2, window->cxTabSheet3, window->cxTabSheet4, window->cxTabSheet5,
+                         window->cxTabSheet6, window->cxTabSheet8, window->cxTabSheet9})
+        window->setTabSheetVisible(tab, true);
+    auto* bar = static_cast<WrappingTabBar*>(window->cxPageControl1->tabBar());
+    for (int width : {1600, 900}) {
+        window->resize(width, 900);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QList<QRect> rects = bar->tabRects(bar->width());
+        int bottom = 0;
+        for (int i = 0; i < window->cxPageControl1->count(); ++i) {
+            EXPECT_TRUE(bar->rect().contains(rects[i])) << "tab " << i << " at width " << width;
+            bottom = std::max(bottom, rects[i].bottom());
+        }
+        EXPECT_GE(bar->height(), bottom + 1) << width;
+        EXPECT_GE(bar->rowCount(), 2) << width;
+    }
+    // Tabs keep their order: a click on a tab's place shows that tab.
+    const QRect calendar = bar->wrappedTabRect(window->cxPageControl1->indexOf(window->cxTabSheet9));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, calendar.center());
+    EXPECT_EQ(window->cxPageControl1->currentWidget(), window->cxTabSheet9);
+}
+
+TEST(MainWindow, TrackBarKeysMoveTheHandleWithTheArrow)
+{
+    auto window = makeWindow();
+    window->show();
+    QSlider* bar = window->cxTrackBar1;
+    bar->setValue(5);
+    QTest::keyClick(bar, Qt::Key_Up);
+    EXPECT_EQ(bar->value(), 4) << "Up moves towards position 0, drawn next to \"+\"";
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTest::keyClick(bar, Qt::Key_Down);
+    EXPECT_EQ(bar->value(), 6);
+    // The handle's whole travel lies between the "+" and "-" buttons.
+    EXPECT_GE(bar->geometry().top(), window->cxButton1->geometry().bottom());
+    EXPECT_LE(bar->geometry().bottom(), window->cxButton2->geometry().top());
+}
+
+TEST(MainWindow, OnlyCtrlAltZOpensTheDedication)
+{
+    auto window = makeWindow();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } cases[] = {
+        {Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier, true},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, false},
+        {Qt::Key_Z, Qt::ControlModifier, false},
+        {Qt::Key_Z, Qt::AltModifier, false},
+        {Qt::Key_Z, Qt::NoModifier, false},
+        {Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, false},
+    };
+    for (const auto& c : cases) {
+        ModalWatcher watcher;
+        QTest::keyRelease(window.get(), c.key, c.modifiers);
+        EXPECT_EQ(watcher.names.contains("Dedicatoriaa"), c.opens) << c.key << " " << int(c.modifiers);
+    }
+}
+
+TEST(MainWindow, NoConnectionWarnsOnceAndDisablesTheOnlineButtons)
+{
+    auto probe = std::make_shared<FixedConnectionProbe>(false);
+    auto window = makeWindow(fakePlatform(probe));
+    window->setProgramFolder(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
+    ModalWatcher watcher;
+    window->show();
+    QTRY_COMPARE(watcher.texts.size(), 1);
+    EXPECT_EQ(watcher.texts.first(), QString::fromUtf8("Ruvel es una aplicación que requiere conexión a Internet.\r"
+                                                       "Mientras no tenga conexión, los datos se restringirán a "
+                                                       "registros reducidos."));
+    for (QPushButton* button : {window->cxButton9, window->cxButton13}) {
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_TRUE(button->toolTip().startsWith(QString::fromUtf8("Sin conexión a Internet"))) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(window->cxButton14->isEnabled()) << "the plan is a local document";
+    window->hide();
+    window->show();
+    EXPECT_EQ(probe->checks, 1);
+}
+
+TEST(MainWindow, WithoutTheDataFolderTheShowStepsStop)
+{
+    auto probe = std::make_shared<FixedConnectionProbe>(false);
+    auto window = makeWindow(fakePlatform(probe));
+    window->setProgramFolder(QDir::tempPath() + QStringLiteral("/ruvel-no-such-folder"));
+    ModalWatcher watcher;
+    window->show();
+    QTest::qWait(50);
+    EXPECT_TRUE(watcher.texts.isEmpty());
+    EXPECT_EQ(probe->checks, 0);
+    EXPECT_TRUE(window->cxButton9->isEnabled());
+    EXPECT_EQ(window->cxPageControl1->currentWidget(), window->cxTabSheet1);
+    EXPECT_TRUE(static_cast<RecordingBrowser*>(window->WebBrowser1)->calls.isEmpty());
+}
+
+TEST(AboutDialog, OpensOnItsFirstTabEveryTime)
+{
+    for (int opening = 0; opening < 2; ++opening) {
+        TAcercade dialog;
+        EXPECT_EQ(dialog.PageControl1->currentIndex(), 0);
+        EXPECT_EQ(dialog.PageControl1->tabText(0), "Korvan");
+        EXPECT_EQ(dialog.PageControl1->tabText(1), "Velto");
+        EXPECT_EQ(dialog.PageControl1->tabText(2), "Datos");
+        EXPECT_EQ(dialog.size(), QSize(434, 481));
+        dialog.PageControl1->setCurrentIndex(1);
+    }
+    auto window = makeWindow();
+    ModalWatcher watcher;
+    window->dxBarLargeButton1->click();
+    EXPECT_EQ(watcher.names, QStringList{"Acercade"});
+}
+
+TEST(AboutDialog, CreditsTheBundledMapData)
+{
+    TAcercade dialog;
+    const QString credits = dialog.Label7->text();
+    for (const char* credit : {"Lab TecnoSocial (2026). Unidades territoriales del nivel municipal de Bolivia 2024 "
+                               "(CPV-2024). https://lab-tecnosocial.github.io/municipios-bolivia-2024/",
+                               "CC BY 4.0", "SDSN Bolivia (2025)", "Ministerio de Autonomías (2015)", "GeoBolivia",
+                               "INE Bolivia (CPV-2024)", "GeoNames (geonames.org)", "LGPL-3+"})
+        EXPECT_TRUE(credits.contains(QString::fromUtf8(credit))) << credit;
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "ui/about_dialog.h"
+
+#include "ui/artwork.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kCaption[] = "Acerca de Ruvel";
+const char kTagline[] = "para la Gestión del Riesgo";
+const char kKorvanCredits[] =
+    "Coordinación General\nUnidad de Gestión del Riesgo Agropecuario\n\n"
+    "Dirección Técnica\nÁrea de Sistemas de Información\n\n"
+    "Supervisión de Contenidos\nEquipo de Estadística Agropecuaria\n\n"
+    "Validación en Campo\nTécnicos Municipales de Enlace";
+const char kVeltoStatement[] = "Ruvel fue desarrollado en Velto por su Área de Geomática.";
+// The attribution the licences of the bundled map data ask for.
+const char kDataCredits[] =
+    "Límites municipales: Lab TecnoSocial (2026). Unidades territoriales del nivel municipal de "
+    "Bolivia 2024 (CPV-2024). https://lab-tecnosocial.github.io/municipios-bolivia-2024/ "
+    "Licencia CC BY 4.0 (https://creativecommons.org/licenses/by/4.0/). Geometría de SDSN Bolivia "
+    "(2025), Límites Municipales Bolivia 2025, basada en los límites del Ministerio de Autonomías "
+    "(2015) publicados en GeoBolivia; códigos y nombres del INE Bolivia (CPV-2024). Uso de "
+    "referencia: no es fuente oficial para disputas de límites.\n\n"
+    "Poblaciones y capitales: GeoNames (geonames.org), CC BY 4.0.\n\n"
+    "Lagos y ríos: GSHHG 2.3.7 / WDBII, de Paul Wessel y Walter H. F. Smith, LGPL-3+.\n\n"
+    "Contorno del país: Natural Earth (naturalearthdata.com), dominio público.\n\n"
+    "Los caminos y todas las cifras son datos de muestra.";
+const char kVeltoCredits[] = "Área de Geomática\nAnálisis espacial y cartografía\n \n"
+                             "Equipo de Desarrollo\nProgramación y bases de datos";
+
+QFont dialogFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& bounds)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(bounds);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setWordWrap(true);
+    return l;
+}
+
+QLabel* tagline(QWidget* parent, const char* name)
+{
+    QLabel* l = label(parent, name, QString::fromUtf8(kTagline), QRect(200, 128, 153, 16));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    font.setItalic(true);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    return l;
+}
+
+QLabel* logo(QWidget* parent, const char* name, const QString& team)
+{
+    auto* image = new QLabel(parent);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setPixmap(artwork::logoPicture(team));
+    image->setGeometry(64, 16, 302, 170);
+    return image;
+}
+
+} // namespace
+
+TAcercade::TAcercade(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Acercade"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setFont(dialogFont());
+    setFixedSize(434, 481);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PageControl1);
+
+    TabSheet1 = new QWidget(PageControl1);
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    Image1 = logo(TabSheet1, "Image1", QStringLiteral("Korvan"));
+    Label5 = tagline(TabSheet1, "Label5");
+    Label2 = label(TabSheet1, "Label2", QString::fromUtf8(kKorvanCredits), QRect(88, 270, 279, 156));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Korvan"));
+
+    TabSheet2 = new QWidget(PageControl1);
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    Image2 = logo(TabSheet2, "Image2", QStringLiteral("Velto"));
+    Label6 = tagline(TabSheet2, "Label6");
+    Label3 = label(TabSheet2, "Label3", QString::fromUtf8(kVeltoStatement), QRect(24, 200, 372, 26));
+    Label4 = label(TabSheet2, "Label4", QString::fromUtf8(kVeltoCredits), QRect(128, 270, 191, 78));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Velto"));
+
+    TabSheet3 = new QWidget(PageControl1);
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    Label7 = label(TabSheet3, "Label7", QString::fromUtf8(kDataCredits), QRect(24, 24, 380, 400));
+    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label7->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    PageControl1->addTab(TabSheet3, QStringLiteral("Datos"));
+    PageControl1->setCurrentIndex(0);
+}
+
+void TAcercade::showModal()
+{
+    TAcercade dialog;
+    dialog.exec();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/session/web_view.h"
+
+#include <QWidget>
+
+// A web view as a control of the window.
+class BrowserWidget : public QWidget, public WebView {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};

@@ -1,0 +1,45 @@
+// Saving the current municipality's tables as a workbook.
+#include "ui/main_window.h"
+
+#include "ui/error_report.h"
+#include "ui/sheet_grid.h"
+#include "core/report/municipal_report.h"
+#include "core/report/workbook_writer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QStatusBar>
+
+void TBase::wireReportEvents()
+{
+    auto* save = new QAction(QStringLiteral("Guardar las tablas del municipio…"), this);
+    save->setObjectName(QStringLiteral("GuardarTablas"));
+    save->setShortcut(QKeySequence::Save);
+    save->setShortcutContext(Qt::WindowShortcut);
+    addAction(save);
+    connect(save, &QAction::triggered, this, [this] { reportingErrors(this, [this] { SaveMunicipalReport(); }); });
+}
+
+namespace {
+
+const char kNoMunicipality[] = "Elija primero un municipio: no hay tablas que guardar.";
+const char kNoTables[] = "El municipio «%1» no tiene tablas que guardar.";
+
+} // namespace
+
+void TBase::SaveMunicipalReport()
+{
+    if (!session_->isShown())
+        return statusBar()->showMessage(QString::fromUtf8(kNoMunicipality));
+    QList<WorkbookSheet> sheets;
+    for (const TabEntry& entry : kTabTable) {
+        if (entry.kind == TabKind::Sheet && isTabSheetVisible(tabPage(entry.tab)))
+            sheets.append({tabCaption(tabPage(entry.tab)), &sheetGrid(entry.tab)->sheet(), entry.gridLines});
+    }
+    if (sheets.isEmpty())
+        return statusBar()->showMessage(QString::fromUtf8(kNoTables).arg(session_->name()));
+    const QString path = platform_.askSavePath(this, reportFileName({session_->code(), session_->name()}));
+    if (path.isEmpty())
+        return;
+    writeWorkbook(path, sheets);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/map/map_model.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+// What a press on the map does: drag the map, or identify the feature under it.
+enum class PointerMode { Pan = 53, Identify = 55 };
+
+// Shows the core's map in a window, keeps the last drawing as an image (a drag moves the image;
+// the map is drawn again on release) and reports the mouse in window pixels. Drawings are made
+// from the event loop, at most one per turn, whatever asked for them.
+class MapControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit MapControl(QWidget* parent = nullptr);
+    ~MapControl() override;
+
+    // The map shown, sized to the window. A change to it shows at the next refresh().
+    MapModel& model();
+    const MapModel& model() const;
+
+    LayerCollection& Layers() { return model().layers(); }
+    const LayerCollection& Layers() const { return model().layers(); }
+
+    // The area shown: the extent set last, grown to the window's shape.
+    MapRectangle Extent() const;
+    // Shows the whole of the area, centred, and draws the map again.
+    void setExtent(const MapRectangle& extent);
+    // The extent of all layers.
+    MapRectangle FullExtent() const;
+
+    PointerMode MousePointer() const { return mousePointer_; }
+    void setMousePointer(PointerMode pointer);
+
+    // Draws the map again.
+    void refresh();
+    MapPoint toMapPoint(double x, double y) const;
+    // Called on a press: the map follows the mouse until the button is released.
+    void pan();
+    // Outlines the selected municipality above every layer from the next drawing on; empty for none.
+    void setHighlight(const MapPolygon& shape);
+    // Shows the shape inverted and normal again, times times, while the program goes on.
+    void flashShape(const MapPolygon& shape, int times);
+
+signals:
+    void mouseMoved(Qt::KeyboardModifiers shift, int x, int y);
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void redraw();
+    void finishPan();
+    void flashStep();
+    void updatePointerShape();
+
+    // Mutable: the window's size is read when the map is, since a hidden window may be
+    // resized without a resize event.
+    mutable MapModel model_;
+    PointerMode mousePointer_ = PointerMode::Pan;
+
+    QImage drawing_;
+    Viewport drawingView_;
+    bool redrawPosted_ = false;
+
+    bool buttonDown_ = false;
+    QPoint pressPosition_;
+    bool panning_ = false;
+    QPoint panOffset_;
+
+    QTimer flashTimer_;
+    MapPolygon flashed_;
+    bool flashOn_ = false;
+    int flashStepsLeft_ = 0;
+};

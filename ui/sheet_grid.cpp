@@ -1,0 +1,285 @@
+#include "ui/sheet_grid.h"
+
+#include "core/sheets/sheet_palette.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+
+namespace {
+
+QFont cellFont(const CellStyle& style)
+{
+    QFont font(QString::fromLatin1(SheetModel::kDefaultFontFamily));
+    font.setPointSize(style.fontSize > 0 ? style.fontSize : SheetModel::kDefaultFontSize);
+    font.setBold(style.bold);
+    return font;
+}
+
+Qt::Alignment horizontalFlag(HorizontalAlignment alignment)
+{
+    switch (alignment) {
+    case HorizontalAlignment::Center:
+        return Qt::AlignHCenter;
+    case HorizontalAlignment::Right:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+// Paints a cell's fill and selection. Texts are drawn afterwards, over all
+// cells, because a text may flow over its neighbours.
+class SheetCellDelegate : public QStyledItemDelegate {
+public:
+    explicit SheetCellDelegate(SheetGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const CellStyle style = grid_->sheet().style({index.column(), index.row()});
+        if (style.fill >= 0)
+            painter->fillRect(option.rect, QColor(sheet_palette::colour(style.fill)));
+        if (option.state & QStyle::State_Selected) {
+            QColor highlight = option.palette.color(QPalette::Highlight);
+            highlight.setAlpha(70);
+            painter->fillRect(option.rect, highlight);
+        }
+    }
+
+private:
+    SheetGrid* grid_;
+};
+
+} // namespace
+
+SheetGrid::SheetGrid(QWidget* parent) : QTableView(parent), model_(new SheetModel(this))
+{
+    setModel(model_);
+    setItemDelegate(new SheetCellDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setDefaultSectionSize(SheetModel::kDefaultColumnWidth);
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(SheetModel::kDefaultRowHeight);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setWordWrap(false);
+    QFont font(QString::fromLatin1(SheetModel::kDefaultFontFamily));
+    font.setPointSize(SheetModel::kDefaultFontSize);
+    setFont(font);
+
+    connect(model_, &SheetModel::mergesChanged, this, &SheetGrid::applyMerges);
+    connect(model_, &SheetModel::columnWidthSet, this, [this](int column, int pixels) { setColumnWidth(column, pixels); });
+    connect(model_, &SheetModel::rowHeightSet, this, [this](int row, int pixels) { setRowHeight(row, pixels); });
+    connect(model_, &SheetModel::modelReset, this, [this] {
+        // A reset forgets the sizes the view holds; the model keeps them.
+        for (auto [column, pixels] : model_->setColumnWidths().asKeyValueRange())
+            setColumnWidth(column, pixels);
+        for (auto [row, pixels] : model_->setRowHeights().asKeyValueRange())
+            setRowHeight(row, pixels);
+        // An emptied sheet starts again at its top-left corner.
+        horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    });
+}
+
+void SheetGrid::setGridLinesShown(bool shown)
+{
+    setShowGrid(shown);
+}
+
+void SheetGrid::copy(CellRect rect)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    auto* copied = new QMimeData;
+    copied->setText(model_->copyText(rect));
+    copied->setHtml(model_->copyHtml(rect));
+    clipboard->setMimeData(copied);
+}
+
+std::optional<CellRect> SheetGrid::selectedRect() const
+{
+    std::optional<CellRect> rect;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        const CellRect part{range.left(), range.top(), range.right(), range.bottom()};
+        rect = rect ? CellRect{std::min(rect->left, part.left), std::min(rect->top, part.top),
+                               std::max(rect->right, part.right), std::max(rect->bottom, part.bottom)}
+                    : part;
+    }
+    return rect;
+}
+
+QRect SheetGrid::viewportRect(CellRect cells) const
+{
+    const int left = columnViewportPosition(cells.left);
+    const int top = rowViewportPosition(cells.top);
+    const int right = columnViewportPosition(cells.right) + columnWidth(cells.right);
+    const int bottom = rowViewportPosition(cells.bottom) + rowHeight(cells.bottom);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+std::optional<SheetGrid::ShownText> SheetGrid::shownText(CellRef cell) const
+{
+    const QString text = model_->displayText(cell);
+    if (text.isEmpty())
+        return std::nullopt;
+    const CellRect own = model_->mergeAt(cell).value_or(CellRect{cell.column, cell.row, cell.column, cell.row});
+    if (CellRef{own.left, own.top} != cell)
+        return std::nullopt; // covered by a merge
+    const CellStyle style = model_->style(cell);
+    const QFontMetrics metrics(cellFont(style));
+    const TextSpan span = model_->textSpan(cell, metrics.horizontalAdvance(text));
+    ShownText shown{text, style, model_->shownAlignment(cell), viewportRect(own),
+                    viewportRect({span.left, own.top, span.right, own.bottom}), span.clipped};
+    if (style.wordBreak) {
+        const QRect room = shown.own.adjusted(SheetModel::kTextMargin, 0, -SheetModel::kTextMargin, 0);
+        shown.clipped = metrics.boundingRect(room, Qt::TextWordWrap, text).height() > room.height();
+    }
+    return shown;
+}
+
+QString SheetGrid::toolTipAt(const QPoint& point) const
+{
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid())
+        return {};
+    // The text drawn at the point: the cell's own, or one flowing in from its row.
+    CellRef cell{index.column(), index.row()};
+    if (const std::optional<CellRect> merged = model_->mergeAt(cell))
+        cell = {merged->left, merged->top};
+    std::optional<ShownText> shown = shownText(cell);
+    for (int column = 0; !shown && column < kSheetColumnCount; ++column) {
+        std::optional<ShownText> other = shownText({column, cell.row});
+        if (other && other->span.contains(point))
+            shown = other;
+    }
+    return shown && shown->clipped ? shown->text : QString();
+}
+
+bool SheetGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString whole = toolTipAt(help->pos());
+        if (whole.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), whole, viewport());
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+void SheetGrid::applyMerges()
+{
+    clearSpans();
+    for (const CellRect& merged : model_->merges())
+        setSpan(merged.top, merged.left, merged.bottom - merged.top + 1, merged.right - merged.left + 1);
+}
+
+void SheetGrid::mousePressEvent(QMouseEvent* event)
+{
+    emit mouseDown(event->button());
+    QTableView::mousePressEvent(event);
+}
+
+void SheetGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    paintTexts(event->rect());
+    paintEdges();
+}
+
+// Every visible row's texts, those of cells out of sight included: a text that
+// flows in from a cell scrolled away still shows, whatever part is repainted.
+void SheetGrid::paintTexts(const QRect& dirty)
+{
+    const int firstRow = std::max(0, rowAt(0));
+    int lastRow = rowAt(viewport()->height() - 1);
+    if (lastRow < 0)
+        lastRow = model_->rowCount() - 1;
+    QPainter painter(viewport());
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = 0; column < kSheetColumnCount; ++column) {
+            CellRef cell{column, row};
+            // A merge that starts above the first visible row is drawn from there.
+            if (const std::optional<CellRect> merged = model_->mergeAt(cell);
+                merged && row == firstRow && column == merged->left && merged->top < row)
+                cell = {merged->left, merged->top};
+            if (model_->text(cell).isEmpty())
+                continue;
+            const std::optional<ShownText> shown = shownText(cell);
+            if (!shown || !shown->span.intersects(dirty))
+                continue;
+            int flags = int(horizontalFlag(shown->alignment) | Qt::AlignVCenter);
+            const int margin = SheetModel::kTextMargin;
+            QRect textRect = shown->own.adjusted(margin, 0, -margin, 0);
+            if (shown->style.wordBreak) {
+                flags |= Qt::TextWordWrap;
+            } else {
+                // Room enough on the side the text runs to; the span clips it.
+                const int wide = shown->span.width() + viewport()->width();
+                switch (shown->alignment) {
+                case HorizontalAlignment::Right:
+                    textRect.setLeft(textRect.left() - wide);
+                    break;
+                case HorizontalAlignment::Center: {
+                    // Centred on its cell, but moved as little as keeps it inside its span.
+                    const int width = QFontMetrics(cellFont(shown->style)).horizontalAdvance(shown->text);
+                    int left = textRect.center().x() - width / 2;
+                    if (!shown->clipped)
+                        left = std::max(shown->span.left() + margin,
+                                        std::min(left, shown->span.right() + 1 - margin - width));
+                    textRect = QRect(left, textRect.top(), width + wide, textRect.height());
+                    flags = int(Qt::AlignLeft | Qt::AlignVCenter);
+                    break;
+                }
+                default:
+                    textRect.setRight(textRect.right() + wide);
+                    break;
+                }
+            }
+            painter.save();
+            painter.setClipRect(shown->style.wordBreak ? shown->own : shown->span);
+            painter.setFont(cellFont(shown->style));
+            painter.setPen(shown->style.fontColour >= 0 ? QColor(sheet_palette::colour(shown->style.fontColour))
+                                                        : QColor(Qt::black));
+            painter.drawText(textRect, flags, shown->text);
+            painter.restore();
+        }
+    }
+}
+
+// Edges are drawn over the cells, each on its own cell, so that the edges of
+// cells covered by a merge still show. An edge lies on the grid line it
+// replaces, which neighbouring cells share.
+void SheetGrid::paintEdges()
+{
+    QPainter painter(viewport());
+    painter.setPen(QPen(Qt::black, 1));
+    for (const CellRef& cell : model_->usedCells()) {
+        const CellStyle style = model_->style(cell);
+        if (!style.edges || isColumnHidden(cell.column) || isRowHidden(cell.row))
+            continue;
+        const int left = columnViewportPosition(cell.column) - 1;
+        const int top = rowViewportPosition(cell.row) - 1;
+        const int right = left + columnWidth(cell.column);
+        const int bottom = top + rowHeight(cell.row);
+        if (style.hasEdge(Edge::Left))
+            painter.drawLine(left, top, left, bottom);
+        if (style.hasEdge(Edge::Top))
+            painter.drawLine(left, top, right, top);
+        if (style.hasEdge(Edge::Right))
+            painter.drawLine(right, top, right, bottom);
+        if (style.hasEdge(Edge::Bottom))
+            painter.drawLine(left, bottom, right, bottom);
+    }
+}

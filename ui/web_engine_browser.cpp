@@ -1,0 +1,80 @@
+#include "ui/web_engine_browser.h"
+
+#include "core/pages/load_failure_note.h"
+
+#include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+// Chromium's code for a load cut short by the next one: not a failure the user should see.
+const int kLoadAborted = -3;
+
+} // namespace
+
+WebEngineBrowser::WebEngineBrowser(QWidget* parent) : BrowserWidget(parent), view_(new QWebEngineView(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) { pageLoaded_ = ok; });
+    // The engine's own error page is in English and offers its own reload: a Spanish note takes its place.
+    view_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+            current_ = expected_ == LoadKind::None ? LoadKind::Address : expected_;
+            expected_ = LoadKind::None;
+            return;
+        }
+        // A failure of a load that another one has already replaced is not shown.
+        if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || current_ != LoadKind::Address
+            || expected_ != LoadKind::None || info.errorCode() == kLoadAborted)
+            return;
+        showFailureNote(info.url(), info.errorDomain(), info.errorCode());
+    });
+}
+
+void WebEngineBrowser::expect(LoadKind kind)
+{
+    pageLoaded_ = false;
+    expected_ = kind;
+}
+
+void WebEngineBrowser::showFailureNote(const QUrl& address, int errorDomain, int errorCode)
+{
+    LoadFailure failure = LoadFailure::Unreachable;
+    if (errorDomain == QWebEngineLoadingInfo::HttpStatusCodeDomain)
+        failure = LoadFailure::ServerError;
+    else if (address.isLocalFile())
+        failure = LoadFailure::MissingFile;
+    expect(LoadKind::Note);
+    view_->setHtml(loadFailureNote(address, failure, errorCode), address);
+}
+
+void WebEngineBrowser::openUrl(const QUrl& address)
+{
+    expect(LoadKind::Address);
+    view_->setUrl(address);
+}
+
+void WebEngineBrowser::openLocalFile(const QString& path)
+{
+    openUrl(QUrl::fromLocalFile(path));
+}
+
+void WebEngineBrowser::loadHtml(const QString& html, const QUrl& baseAddress)
+{
+    expect(LoadKind::GivenPage);
+    view_->setHtml(html, baseAddress);
+}
+
+bool WebEngineBrowser::runScript(const QString& script)
+{
+    if (!pageLoaded_)
+        return false;
+    view_->page()->runJavaScript(script);
+    return true;
+}
