@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < lines.size() && i < kMaxLines; ++i) {
         const CellRef cell{i % kBlockColumns, i / kBlockColumns};
         sheet.setText(cell, lines[i]);
-        sheet.setNumberFormat(cell, (i % 3 == 0) ? 0 : (i % 3 == 1) ? 3 : 4);
+        sheet.setNumberFormat(cell, (i % 3 == 0) ? NumberFormat::General : (i % 3 == 1) ? NumberFormat::WholeNumber : NumberFormat::TwoDecimals);
     }
     sheet.recalculate();
     for (const CellRef& cell : sheet.usedCells()) {

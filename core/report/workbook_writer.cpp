@@ -17,11 +17,11 @@ lxw_color_t toLxwColour(int paletteIndex)
     return sheet_palette::colour(paletteIndex) & 0xFFFFFF;
 }
 
-const char* numberFormatCode(int format)
+const char* numberFormatCode(NumberFormat format)
 {
     switch (format) {
-    case 3: return "#,##0";
-    case 4: return "#,##0.00";
+    case NumberFormat::WholeNumber: return "#,##0";
+    case NumberFormat::TwoDecimals: return "#,##0.00";
     default: return nullptr;
     }
 }
@@ -34,7 +34,7 @@ QString styleKey(const CellStyle& s)
         .arg(s.fontColour)
         .arg(s.fill)
         .arg(int(s.alignment))
-        .arg(s.numberFormat)
+        .arg(int(s.numberFormat))
         .arg(s.wordBreak)
         .arg(s.edges);
 }

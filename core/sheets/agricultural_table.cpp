@@ -26,18 +26,18 @@ const Cell kHeaderRow[] = {
 
 const Cell kTotalsRow[] = {
     {0, 1, 1, text("TOTALES"), {.bold = true}},
-    {0, 2, 2, field(1), {.bold = true, .numberFormat = 3}},
-    {0, 3, 3, field(2), {.bold = true, .numberFormat = 4}},
-    {0, 4, 4, field(3), {.bold = true, .numberFormat = 3}},
-    {0, 5, 5, field(4), {.bold = true, .numberFormat = 4}},
+    {0, 2, 2, field(1), {.bold = true, .numberFormat = NumberFormat::WholeNumber}},
+    {0, 3, 3, field(2), {.bold = true, .numberFormat = NumberFormat::TwoDecimals}},
+    {0, 4, 4, field(3), {.bold = true, .numberFormat = NumberFormat::WholeNumber}},
+    {0, 5, 5, field(4), {.bold = true, .numberFormat = NumberFormat::TwoDecimals}},
 };
 
 const Cell kItemRow[] = {
     {0, 1, 1, field(0), {}},
-    {0, 2, 2, field(1), {.numberFormat = 3}},
-    {0, 3, 3, field(2), {.numberFormat = 4}},
-    {0, 4, 4, field(3), {.numberFormat = 3}},
-    {0, 5, 5, field(4), {.numberFormat = 4}},
+    {0, 2, 2, field(1), {.numberFormat = NumberFormat::WholeNumber}},
+    {0, 3, 3, field(2), {.numberFormat = NumberFormat::TwoDecimals}},
+    {0, 4, 4, field(3), {.numberFormat = NumberFormat::WholeNumber}},
+    {0, 5, 5, field(4), {.numberFormat = NumberFormat::TwoDecimals}},
 };
 
 const Cell kSourceRow[] = {

@@ -12,7 +12,7 @@ const RowHeight kRowHeights[] = {{1, 30}, {2, 25}, {7, 30}, {9, 30}};
 
 const CellStyle kBandStyle{.bold = true, .fontSize = 10, .fill = 34, .alignment = kCentred};
 const CellStyle kColumnTitleStyle{.bold = true, .fill = 14, .alignment = kRightAligned};
-const CellStyle kAmountStyle{.numberFormat = 4};
+const CellStyle kAmountStyle{.numberFormat = NumberFormat::TwoDecimals};
 const CellStyle kLabelStyle{.alignment = kRightAligned};
 const CellStyle kSourceStyle{.bold = true, .fill = 34, .alignment = kLeftAligned, .edges = kLeft | kTop | kBottom};
 const CellStyle kSourceEndStyle{.edges = kTop | kRight | kBottom};

@@ -10,13 +10,13 @@ const int kColumnWidths[] = {15, 130, 130, 130, 130, 130};
 const RowHeight kRowHeights[] = {{1, 30}, {2, 25}};
 
 const CellStyle kCountTitleStyle{.bold = true, .fill = 14, .alignment = kRightAligned};
-const CellStyle kCountStyle{.numberFormat = 3};
+const CellStyle kCountStyle{.numberFormat = NumberFormat::WholeNumber};
 
 // The total's references are fixed: this table always starts in row 1.
 const Cell kLayout[] = {
     {0, 1, 4, municipalityTitle(), {.bold = true, .fontSize = 15, .fontColour = 1, .fill = 44, .alignment = kCentred}},
     {1, 1, 2, text("TOTAL DE CABEZAS DE GANADO:"), {.bold = true, .fill = 44, .alignment = kRightAligned}},
-    {1, 3, 3, text("=B5+C5+D5+E5+B7+C7+D7+E7"), {.bold = true, .fontSize = 10, .alignment = kCentred, .numberFormat = 3}},
+    {1, 3, 3, text("=B5+C5+D5+E5+B7+C7+D7+E7"), {.bold = true, .fontSize = 10, .alignment = kCentred, .numberFormat = NumberFormat::WholeNumber}},
     {2, 1, 1, titleField(1), kCountTitleStyle},
     {2, 2, 2, titleField(2), kCountTitleStyle},
     {2, 3, 3, titleField(3), kCountTitleStyle},

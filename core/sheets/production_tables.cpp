@@ -15,14 +15,15 @@ const int kGapRows = 2; // from the source line above to this table's title
 struct ProductionTable {
     const char* title;
     int lastColumn;
-    int formats[4]; // of columns 2 to lastColumn
+    NumberFormat formats[4]; // of columns 2 to lastColumn
 };
 
-const ProductionTable kMeat{"PRODUCCIÓN DE CARNE", 5, {3, 4, 4, 4}};
-const ProductionTable kMilk{"PRODUCCIÓN DE LECHE", 4, {3, 3, 4}};
-const ProductionTable kEggs{"PRODUCCIÓN DE HUEVO", 4, {3, 4, 3}};
-const ProductionTable kLeather{"PRODUCCIÓN DE CUERO", 4, {3, 4, 3}};
-const ProductionTable kFibre{"PRODUCCIÓN DE FIBRA", 5, {3, 4, 3, 3}};
+constexpr NumberFormat W = NumberFormat::WholeNumber, D = NumberFormat::TwoDecimals;
+const ProductionTable kMeat{"PRODUCCIÓN DE CARNE", 5, {W, D, D, D}};
+const ProductionTable kMilk{"PRODUCCIÓN DE LECHE", 4, {W, W, D}};
+const ProductionTable kEggs{"PRODUCCIÓN DE HUEVO", 4, {W, D, W}};
+const ProductionTable kLeather{"PRODUCCIÓN DE CUERO", 4, {W, D, W}};
+const ProductionTable kFibre{"PRODUCCIÓN DE FIBRA", 5, {W, D, W, W}};
 
 // The rows of the widest table; narrower tables drop the columns beyond their last.
 const Cell kHeaderRow[] = {

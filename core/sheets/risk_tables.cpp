@@ -48,8 +48,8 @@ const Line kDecreeLines[] = {
     {false, kDecreeValue, nullptr}, {false, kDecreeValue, nullptr},
 };
 
-const CellStyle kTwoDecimals{.numberFormat = 4};
-const CellStyle kWholeNumber{.numberFormat = 3};
+const CellStyle kTwoDecimals{.numberFormat = NumberFormat::TwoDecimals};
+const CellStyle kWholeNumber{.numberFormat = NumberFormat::WholeNumber};
 const Line kIndicatorLines[] = {
     {false, kTwoDecimals, "%"},  // 1
     {false, kTwoDecimals, "%"},  // 2

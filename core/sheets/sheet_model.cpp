@@ -14,15 +14,15 @@ bool isFormula(const QString& text)
     return text.startsWith(u'=');
 }
 
-QString formatNumber(double number, int format, QLocale locale)
+QString formatNumber(double number, NumberFormat format, QLocale locale)
 {
     if (number == 0)
         number = 0; // no "-0"
     switch (format) {
-    case 3:
-    case 4: {
+    case NumberFormat::WholeNumber:
+    case NumberFormat::TwoDecimals: {
         locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-        const QString shown = locale.toString(number, 'f', format == 3 ? 0 : 2);
+        const QString shown = locale.toString(number, 'f', format == NumberFormat::WholeNumber ? 0 : 2);
         // A small negative number rounds to zero: show it without its sign.
         if (shown.startsWith(locale.negativeSign()) && locale.toDouble(shown) == 0)
             return shown.mid(locale.negativeSign().size());
@@ -132,7 +132,7 @@ void SheetModel::setAlignment(CellRef cell, HorizontalAlignment alignment)
     changeStyle(cell, [alignment](CellStyle& style) { style.alignment = alignment; });
 }
 
-void SheetModel::setNumberFormat(CellRef cell, int format)
+void SheetModel::setNumberFormat(CellRef cell, NumberFormat format)
 {
     changeStyle(cell, [format](CellStyle& style) { style.numberFormat = format; });
 }

@@ -28,6 +28,9 @@ struct TextSpan {
     friend bool operator==(const TextSpan&, const TextSpan&) = default;
 };
 
+// The spreadsheet's built-in number formats, by their numbers in the file format.
+enum class NumberFormat { General = 0, WholeNumber = 3, TwoDecimals = 4 }; // "#,##0", "#,##0.00"
+
 // How a cell looks. Defaults are the sheet's: regular weight, default size and
 // colour, no fill, general alignment and format, no word break, no edges.
 struct CellStyle {
@@ -36,7 +39,7 @@ struct CellStyle {
     int fontColour = -1; // palette index; -1 is the default (black)
     int fill = -1;       // palette index; -1 is no fill
     HorizontalAlignment alignment = HorizontalAlignment::General;
-    int numberFormat = 0; // 0 general, 3 "#,##0", 4 "#,##0.00"
+    NumberFormat numberFormat = NumberFormat::General;
     bool wordBreak = false;
     unsigned edges = 0; // one bit per Edge, thin lines
 
@@ -69,7 +72,7 @@ public:
     void setFontColour(CellRef cell, int paletteIndex);
     void setFill(CellRef cell, int paletteIndex);
     void setAlignment(CellRef cell, HorizontalAlignment alignment);
-    void setNumberFormat(CellRef cell, int format);
+    void setNumberFormat(CellRef cell, NumberFormat format);
     void setWordBreak(CellRef cell);
     void setEdge(CellRef cell, Edge edge);
     // One cell showing the top-left cell's text and style; merges it overlaps are undone.

@@ -40,7 +40,7 @@ void applyStyle(SheetModel& sheet, CellRef cell, const CellStyle& style)
         sheet.setFill(cell, style.fill);
     if (style.alignment != HorizontalAlignment::General)
         sheet.setAlignment(cell, style.alignment);
-    if (style.numberFormat != 0)
+    if (style.numberFormat != NumberFormat::General)
         sheet.setNumberFormat(cell, style.numberFormat);
     if (style.wordBreak)
         sheet.setWordBreak(cell);

@@ -21,10 +21,10 @@ TEST(WorkbookWriter, KeepsTheSheetsLook)
     sheet.setAlignment({1, 1}, HorizontalAlignment::Center);
     sheet.merge({1, 1, 4, 1});
     sheet.setText({1, 2}, QStringLiteral("1234.5"));
-    sheet.setNumberFormat({1, 2}, 4);
+    sheet.setNumberFormat({1, 2}, NumberFormat::TwoDecimals);
     sheet.setText({2, 2}, QStringLiteral("7"));
     sheet.setText({3, 2}, QStringLiteral("=B3+C3"));
-    sheet.setNumberFormat({3, 2}, 3);
+    sheet.setNumberFormat({3, 2}, NumberFormat::WholeNumber);
     sheet.recalculate();
     sheet.setText({1, 3}, QStringLiteral("FUENTE:  Ejemplo"));
     sheet.setWordBreak({1, 3});

@@ -71,9 +71,9 @@ TEST_F(BasePanelsTest, CopyTakesTheSelectionOfTheSheetWhoseMenuWasOpened)
     agricultural.setText({4, 2}, QStringLiteral("no copiado"));
     agricultural.setText({1, 3}, QStringLiteral("TOTALES"));
     agricultural.setText({2, 3}, QStringLiteral("1500"));
-    agricultural.setNumberFormat({2, 3}, 3);
+    agricultural.setNumberFormat({2, 3}, NumberFormat::WholeNumber);
     agricultural.setText({3, 3}, QStringLiteral("2.5"));
-    agricultural.setNumberFormat({3, 3}, 4);
+    agricultural.setNumberFormat({3, 3}, NumberFormat::TwoDecimals);
     SheetModel& contacts = base_.cxSpreadSheet6->sheet();
     contacts.setText({1, 1}, QStringLiteral("Municipio Sucre"));
     contacts.merge({1, 1, 5, 1});

@@ -99,10 +99,10 @@ TEST_F(LivestockTablesTest, StacksTheSixTablesOneBelowTheOther)
                                                "D20 edges:T", "E20 edges:T"}));
     // Eggs, leather and fibre follow, five rows each.
     EXPECT_EQ(sheet.text({1, 21}), "PRODUCCIÓN DE HUEVO");
-    EXPECT_EQ(sheet.style({3, 23}).numberFormat, 4);
+    EXPECT_EQ(sheet.style({3, 23}).numberFormat, NumberFormat::TwoDecimals);
     EXPECT_EQ(sheet.text({1, 26}), "PRODUCCIÓN DE CUERO");
     EXPECT_EQ(sheet.text({1, 31}), "PRODUCCIÓN DE FIBRA");
-    EXPECT_EQ(sheet.style({5, 33}).numberFormat, 3);
+    EXPECT_EQ(sheet.style({5, 33}).numberFormat, NumberFormat::WholeNumber);
     EXPECT_EQ(sheet.text({1, 34}), "FUENTE:  Sorbel, 2011");
     EXPECT_EQ(host_.visible(PanelTab::Livestock), true);
 }

@@ -32,8 +32,8 @@ inline QString describeCell(const SheetModel& sheet, CellRef cell)
     static const char* const kAlignments[] = {"", "left", "centre", "right"};
     if (style.alignment != HorizontalAlignment::General)
         parts << QString::fromLatin1(kAlignments[int(style.alignment)]);
-    if (style.numberFormat)
-        parts << QStringLiteral("format%1").arg(style.numberFormat);
+    if (style.numberFormat != NumberFormat::General)
+        parts << QStringLiteral("format%1").arg(int(style.numberFormat));
     if (style.wordBreak)
         parts << QStringLiteral("wrap");
     if (style.edges) {

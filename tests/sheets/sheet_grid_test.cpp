@@ -51,7 +51,7 @@ TEST(SheetGrid, CopiesARectangleToTheClipboardAsTextAndHtml)
     grid.sheet().setLocale(QLocale::c());
     grid.sheet().setText({1, 1}, QStringLiteral("Producto"));
     grid.sheet().setText({2, 2}, QStringLiteral("1234.5"));
-    grid.sheet().setNumberFormat({2, 2}, 4);
+    grid.sheet().setNumberFormat({2, 2}, NumberFormat::TwoDecimals);
 
     grid.copy({1, 1, 2, 2});
 

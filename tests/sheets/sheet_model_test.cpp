@@ -16,36 +16,37 @@ TEST(SheetModel, ShowsNumberTextInTheCellsFormatAndLocale)
 {
     struct Case {
         const char* text;
-        int format;
+        NumberFormat format;
         QLocale locale;
         const char* shown;
         HorizontalAlignment aligned;
     };
     const auto right = HorizontalAlignment::Right;
+    const auto G = NumberFormat::General, W = NumberFormat::WholeNumber, D = NumberFormat::TwoDecimals;
     const auto left = HorizontalAlignment::Left;
     const Case cases[] = {
-        {"1234567.891", 4, kBolivia, "1.234.567,89", right},
-        {"1234567.891", 3, kBolivia, "1.234.568", right},
-        {"1234567.891", 0, kBolivia, "1234567,891", right},
-        {"1234567.891", 4, QLocale::c(), "1,234,567.89", right},
-        {"1234567.891", 3, QLocale::c(), "1,234,568", right},
-        {"-2500", 4, kBolivia, "-2.500,00", right},
-        {"-0.2", 3, kBolivia, "0", right},
-        {"42", 0, kBolivia, "42", right},
-        {"+7.5", 0, QLocale::c(), "7.5", right},
-        {".5", 4, kBolivia, "0,50", right},
-        {"1,234", 3, kBolivia, "1,234", left}, // a comma is not the data's decimal separator
-        {"12 ha", 3, kBolivia, "12 ha", left},
-        {"1e5", 3, kBolivia, "1e5", left},
-        {"S/D", 4, kBolivia, "S/D", left},
-        {"-", 3, kBolivia, "-", left},
+        {"1234567.891", D, kBolivia, "1.234.567,89", right},
+        {"1234567.891", W, kBolivia, "1.234.568", right},
+        {"1234567.891", G, kBolivia, "1234567,891", right},
+        {"1234567.891", D, QLocale::c(), "1,234,567.89", right},
+        {"1234567.891", W, QLocale::c(), "1,234,568", right},
+        {"-2500", D, kBolivia, "-2.500,00", right},
+        {"-0.2", W, kBolivia, "0", right},
+        {"42", G, kBolivia, "42", right},
+        {"+7.5", G, QLocale::c(), "7.5", right},
+        {".5", D, kBolivia, "0,50", right},
+        {"1,234", W, kBolivia, "1,234", left}, // a comma is not the data's decimal separator
+        {"12 ha", W, kBolivia, "12 ha", left},
+        {"1e5", W, kBolivia, "1e5", left},
+        {"S/D", D, kBolivia, "S/D", left},
+        {"-", W, kBolivia, "-", left},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         SheetModel sheet;
         sheet.setLocale(c.locale);
         sheet.setText({2, 3}, QString::fromUtf8(c.text));
-        if (c.format)
+        if (c.format != G)
             sheet.setNumberFormat({2, 3}, c.format);
         EXPECT_EQ(sheet.displayText({2, 3}), QString::fromUtf8(c.shown));
         EXPECT_EQ(sheet.shownAlignment({2, 3}), c.aligned);
@@ -97,7 +98,7 @@ TEST(SheetModel, KeepsFormulasCurrentWhenTheirCellsChange)
     SheetModel sheet;
     sheet.setLocale(kBolivia);
     sheet.setText({3, 1}, QStringLiteral("=B5+C5"));
-    sheet.setNumberFormat({3, 1}, 3);
+    sheet.setNumberFormat({3, 1}, NumberFormat::WholeNumber);
     sheet.setText({1, 4}, QStringLiteral("1500"));
     sheet.setText({2, 4}, QStringLiteral("700"));
     EXPECT_EQ(sheet.displayText({3, 1}), QStringLiteral("2.200"));
@@ -165,9 +166,9 @@ TEST(SheetModel, CopiesARectangleAsTabbedLinesEndingInCrLf)
     sheet.setText({2, 2}, QStringLiteral("Superficie"));
     sheet.setText({1, 3}, QStringLiteral("TOTALES"));
     sheet.setText({2, 3}, QStringLiteral("1234"));
-    sheet.setNumberFormat({2, 3}, 3);
+    sheet.setNumberFormat({2, 3}, NumberFormat::WholeNumber);
     sheet.setText({3, 3}, QStringLiteral("5.5"));
-    sheet.setNumberFormat({3, 3}, 4);
+    sheet.setNumberFormat({3, 3}, NumberFormat::TwoDecimals);
 
     EXPECT_EQ(sheet.copyText({1, 1, 3, 3}).toUtf8(),
               QByteArray("Municipio Sucre\t\t\r\nProducto\tSuperficie\t\r\nTOTALES\t1.234\t5,50\r\n"));
