@@ -33,8 +33,8 @@ void TBase::SaveMunicipalReport()
         return statusBar()->showMessage(QString::fromUtf8(kNoMunicipality));
     QList<WorkbookSheet> sheets;
     for (const TabEntry& entry : kTabTable) {
-        if (entry.kind == TabKind::Sheet && isTabSheetVisible(tabPage(entry.tab)))
-            sheets.append({tabCaption(tabPage(entry.tab)), &sheetGrid(entry.tab)->sheet(), entry.gridLines});
+        if (entry.kind == TabKind::Sheet && isTabSheetVisible(dataTabs_->tabPage(entry.tab)))
+            sheets.append({tabCaption(dataTabs_->tabPage(entry.tab)), &dataTabs_->sheetGrid(entry.tab)->sheet(), entry.gridLines});
     }
     if (sheets.isEmpty())
         return statusBar()->showMessage(QString::fromUtf8(kNoTables).arg(session_->name()));

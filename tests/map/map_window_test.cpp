@@ -34,7 +34,7 @@ protected:
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         window_->setProgramFolder(root_.path());
-        ASSERT_TRUE(window_->BuildMap());
+        ASSERT_TRUE(window_->mapPanel()->BuildMap(root_.filePath("bases")));
         shown(*map());
         full_ = map()->Extent();
     }
@@ -83,7 +83,7 @@ TEST_F(MapWindow, BuildsTheMapOnlyFromAnExistingDataFolder)
 
     TBase other(fakePlatform());
     other.setProgramFolder(root_.filePath("nowhere"));
-    EXPECT_FALSE(other.BuildMap());
+    EXPECT_FALSE(other.mapPanel()->BuildMap(root_.filePath("nowhere/bases")));
     EXPECT_EQ(other.Map1->Layers().count(), 0);
 }
 

@@ -118,9 +118,9 @@ TEST_F(BasePanelsTest, CopyTakesTheSelectionOfTheSheetWhoseMenuWasOpened)
             QTest::mousePress(c.grid->viewport(), Qt::RightButton, {}, at);
             QTest::mouseRelease(c.grid->viewport(), Qt::RightButton, {}, at);
         } else if (c.grid == base_.cxSpreadSheet2) {
-            base_.cxSpreadSheet2MouseDown(Qt::RightButton);
+            base_.dataTabs()->cxSpreadSheet2MouseDown(Qt::RightButton);
         } else {
-            base_.cxSpreadSheet6MouseDown(Qt::RightButton);
+            base_.dataTabs()->cxSpreadSheet6MouseDown(Qt::RightButton);
         }
         ASSERT_TRUE(base_.PopupMenu1->isVisible());
         base_.Copiar1->trigger();
@@ -137,7 +137,7 @@ TEST_F(BasePanelsTest, LoadsThePanelsIntoTheWindow)
     base_.setTabSheetVisible(base_.cxTabSheet5, true);
     base_.cxButton14->show();
 
-    base_.LoadPanels();
+    base_.dataTabs()->LoadPanels();
 
     EXPECT_FALSE(base_.isTabSheetVisible(base_.cxTabSheet6));
     EXPECT_FALSE(base_.isTabSheetVisible(base_.cxTabSheet5));
@@ -145,8 +145,8 @@ TEST_F(BasePanelsTest, LoadsThePanelsIntoTheWindow)
     EXPECT_EQ(base_.cxPageControl1->currentWidget(), base_.cxTabSheet1);
     EXPECT_TRUE(static_cast<RecordingBrowser*>(base_.WebBrowser1)->calls.endsWith("url about:blank"));
 
-    base_.cxButton13Click();
-    base_.cxButton14Click();
+    base_.dataTabs()->cxButton13Click();
+    base_.dataTabs()->cxButton14Click();
     EXPECT_TRUE(opener_->opened.isEmpty());
 }
 

@@ -60,7 +60,7 @@ TEST(MainWindow, StartsWithOnlyTheFirstTabInItsStartState)
                                   "Contactos Municipales"};
     for (int i = 0; i < captions.size(); ++i)
         EXPECT_EQ(window->cxPageControl1->tabText(i), captions[i]);
-    EXPECT_EQ(window->cxImageListLarge.size(), 17);
+    EXPECT_EQ(window->dataTabs()->cxImageListLarge.size(), 17);
     EXPECT_FALSE(window->cxButton13->isVisibleTo(window.get()));
     EXPECT_FALSE(window->cxButton14->isVisibleTo(window.get()));
 }

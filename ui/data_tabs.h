@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/session/panel_host.h"
+#include "core/sheets/tab_table.h"
+#include "ui/platform.h"
+
+#include <QIcon>
+#include <QList>
+#include <QUrl>
+#include <QWidget>
+
+#include <array>
+
+class BrowserWidget;
+class MunicipalitySession;
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class SheetGrid;
+
+// The main window's right side: one tab for each entry of the tab table, holding a web page or
+// a sheet. The panel loader fills them through PanelHost.
+class DataTabs : public QWidget, public PanelHost {
+    Q_OBJECT
+public:
+    DataTabs(const Platform& platform, const MunicipalitySession& session, QWidget* parent);
+    ~DataTabs() override;
+
+    // Components.
+    QTabWidget* cxPageControl1 = nullptr;
+    QWidget* cxTabSheet1 = nullptr;
+    QWidget* cxTabSheet2 = nullptr;
+    QWidget* cxTabSheet3 = nullptr;
+    QWidget* cxTabSheet4 = nullptr;
+    QWidget* cxTabSheet5 = nullptr;
+    QWidget* cxTabSheet8 = nullptr;
+    QWidget* cxTabSheet9 = nullptr;
+    QWidget* cxTabSheet6 = nullptr;
+    BrowserWidget* WebBrowser1 = nullptr;
+    BrowserWidget* WebBrowser2 = nullptr;
+    BrowserWidget* WebBrowser4 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    SheetGrid* cxSpreadSheet2 = nullptr;
+    SheetGrid* cxSpreadSheet3 = nullptr;
+    SheetGrid* cxSpreadSheet4 = nullptr;
+    SheetGrid* cxSpreadSheet1 = nullptr;
+    SheetGrid* cxSpreadSheet6 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Copiar1 = nullptr;
+    QList<QIcon> cxImageListLarge;
+
+    QWidget* tabPage(PanelTab tab) const { return tabPages_[std::size_t(tab)]; }
+    SheetGrid* sheetGrid(PanelTab tab) const { return sheetGrids_[std::size_t(tab)]; } // null for a web page
+    BrowserWidget* browser(PanelTab tab) const { return browsers_[std::size_t(tab)]; } // null for a sheet
+
+    // A tab page is shown or hidden as a whole; its image is an index into cxImageListLarge.
+    void setTabSheetVisible(QWidget* tabSheet, bool visible);
+    bool isTabSheetVisible(QWidget* tabSheet) const;
+    void setTabImage(QWidget* tabSheet, int imageIndex);
+    int tabImage(QWidget* tabSheet) const;
+    void setTabCaption(QWidget* tabSheet, const QString& caption);
+    QString tabCaption(QWidget* tabSheet) const;
+
+    // The program folder, with a trailing separator; a shared one is never written to.
+    void setProgramFolder(const QString& folder, bool shared);
+
+    // What a fresh start shows: the start page under the first tab's start caption, no other tab.
+    void showStart();
+    // Every tab but the first: what a fresh start shows, and what a failed search returns to.
+    void hideDataTabs();
+    void openStartPage();
+    // Before a search: the first tab takes its municipality caption, the sheets are emptied.
+    void prepareForSearch();
+
+    // Handlers.
+    void LoadPanels();
+    void cxButton13Click(); // "Ficha INE"
+    void cxButton14Click(); // "PDM"
+    void cxSpreadSheet2MouseDown(Qt::MouseButton button);
+    void cxSpreadSheet6MouseDown(Qt::MouseButton button);
+    void Copiar1Click();
+
+    // PanelHost.
+    QString programFolder() const override { return programFolder_; }
+    QString municipalityCode() const override;
+    QString municipalityName() const override;
+    QString cacheFolder() const override;
+    bool mayWriteInProgramFolder() const override { return !programFolderShared_; }
+    void setTabVisible(PanelTab tab, bool visible) override { setTabSheetVisible(tabPage(tab), visible); }
+    void activateTab(PanelTab tab) override;
+    void setPdmButtonVisible(bool visible) override { emit pdmAvailable(visible); }
+    void setDocuments(const QUrl& ineAtlas, const QUrl& pdm) override;
+    WebView& webView(PanelTab tab) override;
+    SheetModel& sheet(PanelTab tab) override;
+
+signals:
+    void pdmAvailable(bool available);
+
+private:
+    void wireEvents();
+
+    Platform platform_;
+    const MunicipalitySession& session_;
+    QString programFolder_;
+    bool programFolderShared_ = false;
+    std::array<QWidget*, kTabCount> tabPages_{};
+    std::array<SheetGrid*, kTabCount> sheetGrids_{};
+    std::array<BrowserWidget*, kTabCount> browsers_{};
+    QUrl ineAtlasAddress_; // what "Ficha INE" opens: the last load's, until the next
+    QUrl pdmDocument_;     // what "PDM" opens: the last load's, until the next
+    SheetGrid* menuSheet_ = nullptr; // the sheet whose menu was opened last
+};

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/map/navigation.h"
+#include "ui/platform.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+class BrowserWidget;
+class MapControl;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class WebView;
+struct MunicipalityChoice;
+
+// The main window's left side: the municipality selector, the map (or the web map in its place)
+// with its navigation pad, and the strip with the pointer readout and the document buttons.
+class MapPanel : public QWidget {
+    Q_OBJECT
+public:
+    MapPanel(const Platform& platform, QWidget* parent);
+    ~MapPanel() override;
+
+    // Components.
+    QWidget* Panel2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* cxComboBox1 = nullptr;
+    QPushButton* cxButton12 = nullptr;
+    QPushButton* cxButton8 = nullptr;
+    QPushButton* cxButton9 = nullptr;
+    QWidget* MapArea = nullptr; // holds Map1 and WebBrowser3 in the same place
+    MapControl* Map1 = nullptr;
+    BrowserWidget* WebBrowser3 = nullptr;
+    QSlider* cxTrackBar1 = nullptr;
+    QPushButton* cxButton1 = nullptr;
+    QPushButton* cxButton2 = nullptr;
+    QPushButton* cxButton3 = nullptr;
+    QPushButton* cxButton4 = nullptr;
+    QPushButton* cxButton5 = nullptr;
+    QPushButton* cxButton6 = nullptr;
+    QPushButton* cxButton7 = nullptr;
+    QWidget* Panel5 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* cxButton14 = nullptr;
+    QPushButton* cxButton13 = nullptr;
+
+    // The map steps of the first showing; false when the data folder does not connect.
+    bool BuildMap(const QString& dataFolder);
+    void LoadWebMapPage(); // a creation step: the web map page goes behind the map
+    void resetZoomPosition() { LastZoomPosition = 9; }
+
+    // The selector's text as the program sets it; raises the value-changed handler like a user's pick.
+    void setSelectorText(const QString& text);
+    // The name a search is for: the selector's text, or the one list name it folds to. Nothing
+    // when several names contain it (their list opens).
+    std::optional<QString> confirmSelectorText();
+
+    // A found municipality: outlined, zoomed to and flashed; the web map and "Ficha INE" follow.
+    void showMunicipality(const MunicipalityChoice& choice);
+    // After a search that found nothing: no outline, no document buttons.
+    void clearMunicipality();
+    // Without a connection the web map and "Ficha INE" say why they do nothing.
+    void markOffline();
+
+    // Handlers.
+    void cxTrackBar1PropertiesChange();
+    void cxButton1Click();
+    void cxButton2Click();
+    void cxButton3Click();
+    void cxButton4Click();
+    void cxButton5Click();
+    void cxButton6Click();
+    void cxButton7Click();
+    void cxButton8Click();
+    void cxButton9Click();
+    void Map1DblClick();
+    void Map1MouseMove(int x, int y);
+    void Map1MouseDown(Qt::MouseButton button, int x, int y);
+    void cxComboBox1PropertiesEditValueChanged();
+    void RecenterWebMap();
+
+signals:
+    // The user asked for a search: the search button, or a new selector value.
+    void searchRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildSearchBar();
+    QWidget* buildStatusStrip();
+    void buildNavigationPad();
+    void placeNavigationPad();
+    void wireEvents();
+    bool mapWindowProc(QEvent* event); // true when the event was consumed
+    void panStep(navigation::PanDirection direction);
+    bool isWebMapActive() const;
+    void commitSelectorValue(bool confirmed);
+    std::optional<QString> resolveSelectorText(bool confirmed);
+    QStringList selectorNames() const;
+
+    Platform platform_;
+    QString committedSelectorValue_;
+    int LastZoomPosition = 9;
+    MapRectangle WorkExtent; // the extent while a zoom or pan step changes it
+    WebView* ScriptWindow = nullptr; // the web map page, once loaded
+};

@@ -1,0 +1,237 @@
+// The map panel's handlers: zoom and pan, the pointer readout, the identify click, the two
+// views and what a selection shows on them.
+#include "ui/map_panel.h"
+
+#include "core/session/municipality_session.h"
+#include "ui/browser_widget.h"
+#include "ui/web_map_page.h"
+
+#include "ui/error_report.h"
+#include "ui/map_control.h"
+#include "core/map/layer_names.h"
+#include "core/map/map_setup.h"
+#include "core/map/navigation.h"
+#include "core/map/pointer_readout.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QWheelEvent>
+
+namespace {
+
+const char kNameField[] = "MUNICIPIO";
+const char kWebMapOffline[] = "Sin conexión a Internet: el mapa web no está disponible.";
+const char kFichaIneOffline[] = "Sin conexión a Internet: la Ficha INE no está disponible.";
+
+const char kActiveLookStyle[] =
+    "QPushButton { color: white; border: 1px solid #1b4f8a; border-radius: 3px;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6fa8dc, stop:0.5 #2f6fb3, stop:1 #1b4f8a); }";
+
+// The active view's button carries the look; the other keeps the native style.
+void setViewButtonLook(QPushButton* button, bool active)
+{
+    button->setProperty("skinName", active ? QString::fromLatin1(kActiveViewLook) : QString());
+    button->setStyleSheet(active ? QString::fromLatin1(kActiveLookStyle) : QString());
+}
+
+} // namespace
+
+void MapPanel::wireEvents()
+{
+    const auto handle = [this](auto handler) { return [this, handler] { reportingErrors(this, [&] { (this->*handler)(); }); }; };
+    connect(cxTrackBar1, &QSlider::valueChanged, this, handle(&MapPanel::cxTrackBar1PropertiesChange));
+    connect(cxButton1, &QPushButton::clicked, this, handle(&MapPanel::cxButton1Click));
+    connect(cxButton2, &QPushButton::clicked, this, handle(&MapPanel::cxButton2Click));
+    connect(cxButton3, &QPushButton::clicked, this, handle(&MapPanel::cxButton3Click));
+    connect(cxButton4, &QPushButton::clicked, this, handle(&MapPanel::cxButton4Click));
+    connect(cxButton5, &QPushButton::clicked, this, handle(&MapPanel::cxButton5Click));
+    connect(cxButton6, &QPushButton::clicked, this, handle(&MapPanel::cxButton6Click));
+    connect(cxButton7, &QPushButton::clicked, this, handle(&MapPanel::cxButton7Click));
+    connect(Map1, &MapControl::doubleClicked, this, handle(&MapPanel::Map1DblClick));
+    connect(Map1, &MapControl::mouseMoved, this, [this](Qt::KeyboardModifiers, int x, int y) {
+        reportingErrors(this, [&] { Map1MouseMove(x, y); });
+    });
+    connect(Map1, &MapControl::mousePressed, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+        reportingErrors(this, [&] { Map1MouseDown(button, x, y); });
+    });
+    setViewButtonLook(cxButton8, true);
+    setViewButtonLook(cxButton9, false);
+    connect(cxButton12, &QPushButton::clicked, this, &MapPanel::searchRequested);
+    connect(cxButton8, &QPushButton::clicked, this, handle(&MapPanel::cxButton8Click));
+    connect(cxButton9, &QPushButton::clicked, this, handle(&MapPanel::cxButton9Click));
+}
+
+// The wheel over the map moves the zoom track bar, one position per wheel event.
+// A horizontal wheel is another kind of message and goes on to the map.
+bool MapPanel::mapWindowProc(QEvent* event)
+{
+    if (event->type() != QEvent::Wheel)
+        return false;
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint turn = wheel->angleDelta();
+    if (turn.y() == 0 && turn.x() != 0)
+        return false;
+    reportingErrors(this, [&] { cxTrackBar1->setValue(navigation::positionAfterWheel(cxTrackBar1->value(), turn.y())); });
+    return true;
+}
+
+bool MapPanel::BuildMap(const QString& dataFolder)
+{
+    const bool built = setUpMunicipalityMap(Map1->model(), dataFolder);
+    Map1->refresh();
+    return built;
+}
+
+void MapPanel::cxTrackBar1PropertiesChange()
+{
+    WorkExtent = Map1->Extent();
+    const int position = cxTrackBar1->value();
+    WorkExtent = navigation::extentAfterZoom(WorkExtent, Map1->FullExtent(), position, LastZoomPosition);
+    Map1->setExtent(WorkExtent);
+    cxTrackBar1->update();
+    LastZoomPosition = position;
+}
+
+void MapPanel::cxButton1Click()
+{
+    cxTrackBar1->setValue(cxTrackBar1->value() - 1);
+}
+
+void MapPanel::cxButton2Click()
+{
+    cxTrackBar1->setValue(cxTrackBar1->value() + 1);
+}
+
+void MapPanel::panStep(navigation::PanDirection direction)
+{
+    if (!navigation::canPan(cxTrackBar1->value()))
+        return;
+    WorkExtent = navigation::extentAfterPan(Map1->Extent(), direction);
+    Map1->setExtent(WorkExtent);
+    cxTrackBar1->update();
+}
+
+void MapPanel::cxButton3Click()
+{
+    panStep(navigation::PanDirection::Up);
+}
+
+void MapPanel::cxButton4Click()
+{
+    panStep(navigation::PanDirection::Left);
+}
+
+void MapPanel::cxButton5Click()
+{
+    panStep(navigation::PanDirection::Right);
+}
+
+void MapPanel::cxButton6Click()
+{
+    panStep(navigation::PanDirection::Down);
+}
+
+void MapPanel::cxButton7Click()
+{
+    Map1->setMousePointer(PointerMode::Identify);
+}
+
+void MapPanel::Map1DblClick()
+{
+    Map1->setMousePointer(PointerMode::Identify);
+}
+
+void MapPanel::Map1MouseMove(int x, int y)
+{
+    Label1->setText(pointerReadout(Map1->toMapPoint(x, y)));
+}
+
+// Every button acts alike. Identify lasts one press: found or not, the map goes back to pan mode.
+void MapPanel::Map1MouseDown(Qt::MouseButton, int x, int y)
+{
+    if (Map1->MousePointer() == PointerMode::Identify) {
+        MapLayer& municipalities = Map1->Layers().item(QString::fromLatin1(layer_names::Municipalities));
+        const std::vector<MapFeature> found = municipalities.featuresAt(Map1->toMapPoint(x, y));
+        if (!found.empty())
+            setSelectorText(found.front().text(QString::fromLatin1(kNameField)));
+        Map1->setMousePointer(PointerMode::Pan);
+    } else if (Map1->MousePointer() == PointerMode::Pan) {
+        Map1->pan();
+    }
+    cxTrackBar1->update();
+}
+
+bool MapPanel::isWebMapActive() const
+{
+    return cxButton9->property("skinName").toString() == QLatin1String(kActiveViewLook);
+}
+
+void MapPanel::LoadWebMapPage()
+{
+    WebBrowser3->lower();
+    WebBrowser3->hide();
+    WebBrowser3->loadHtml(webMapPage(), webMapBaseAddress());
+    ScriptWindow = WebBrowser3;
+}
+
+void MapPanel::cxButton9Click()
+{
+    setViewButtonLook(cxButton8, false);
+    setViewButtonLook(cxButton9, true);
+    Map1->hide();
+    WebBrowser3->show();
+    WebBrowser3->raise();
+    RecenterWebMap();
+}
+
+void MapPanel::cxButton8Click()
+{
+    setViewButtonLook(cxButton9, false);
+    setViewButtonLook(cxButton8, true);
+    Map1->show();
+    WebBrowser3->hide();
+    WebBrowser3->lower();
+}
+
+void MapPanel::RecenterWebMap()
+{
+    if (!ScriptWindow)
+        return;
+    const MapPoint centre = Map1->Extent().center();
+    ScriptWindow->runScript(gotoLatLngCall(centre.y, centre.x));
+}
+
+void MapPanel::cxComboBox1PropertiesEditValueChanged()
+{
+    cxButton12->click();
+}
+
+void MapPanel::showMunicipality(const MunicipalityChoice& choice)
+{
+    Map1->setHighlight(choice.polygon);
+    cxTrackBar1->setValue(choice.zoomLevel);
+    Map1->setExtent(choice.extent);
+    cxTrackBar1->update();
+    cxTrackBar1->setFocus();
+    cxButton13->setVisible(choice.showsFichaIne);
+    Map1->flashShape(choice.polygon, 2);
+    if (isWebMapActive())
+        RecenterWebMap();
+}
+
+void MapPanel::clearMunicipality()
+{
+    Map1->setHighlight({});
+    cxButton13->hide();
+    cxButton14->hide();
+}
+
+void MapPanel::markOffline()
+{
+    // The plan is a local document: "PDM" works offline.
+    cxButton9->setEnabled(false);
+    cxButton9->setToolTip(QString::fromUtf8(kWebMapOffline));
+    cxButton13->setEnabled(false);
+    cxButton13->setToolTip(QString::fromUtf8(kFichaIneOffline));
+}
