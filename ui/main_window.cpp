@@ -49,7 +49,6 @@ TBase::TBase(Platform platform, QWidget* parent) : QMainWindow(parent), platform
     mapPanel_ = new MapPanel(platform_, this);
     session_ = new MunicipalitySession(mapPanel_->Map1->model(), this);
     dataTabs_ = new DataTabs(platform_, *session_, this);
-    adoptPanelComponents();
     setProgramFolder(data.path, data.shared);
     cxSplitter1->addWidget(mapPanel_);
     cxSplitter1->addWidget(dataTabs_);
@@ -83,53 +82,6 @@ void TBase::setProgramFolder(const QString& folder, bool shared)
     dataTabs_->setProgramFolder(programFolder_, shared);
 }
 
-void TBase::adoptPanelComponents()
-{
-    Panel1 = mapPanel_;
-    Panel2 = mapPanel_->Panel2;
-    Label2 = mapPanel_->Label2;
-    cxComboBox1 = mapPanel_->cxComboBox1;
-    cxButton12 = mapPanel_->cxButton12;
-    cxButton8 = mapPanel_->cxButton8;
-    cxButton9 = mapPanel_->cxButton9;
-    MapArea = mapPanel_->MapArea;
-    Map1 = mapPanel_->Map1;
-    WebBrowser3 = mapPanel_->WebBrowser3;
-    cxTrackBar1 = mapPanel_->cxTrackBar1;
-    cxButton1 = mapPanel_->cxButton1;
-    cxButton2 = mapPanel_->cxButton2;
-    cxButton3 = mapPanel_->cxButton3;
-    cxButton4 = mapPanel_->cxButton4;
-    cxButton5 = mapPanel_->cxButton5;
-    cxButton6 = mapPanel_->cxButton6;
-    cxButton7 = mapPanel_->cxButton7;
-    Panel5 = mapPanel_->Panel5;
-    Label1 = mapPanel_->Label1;
-    cxButton14 = mapPanel_->cxButton14;
-    cxButton13 = mapPanel_->cxButton13;
-    Panel3 = dataTabs_;
-    cxPageControl1 = dataTabs_->cxPageControl1;
-    cxTabSheet1 = dataTabs_->cxTabSheet1;
-    cxTabSheet2 = dataTabs_->cxTabSheet2;
-    cxTabSheet3 = dataTabs_->cxTabSheet3;
-    cxTabSheet4 = dataTabs_->cxTabSheet4;
-    cxTabSheet5 = dataTabs_->cxTabSheet5;
-    cxTabSheet8 = dataTabs_->cxTabSheet8;
-    cxTabSheet9 = dataTabs_->cxTabSheet9;
-    cxTabSheet6 = dataTabs_->cxTabSheet6;
-    WebBrowser1 = dataTabs_->WebBrowser1;
-    WebBrowser2 = dataTabs_->WebBrowser2;
-    WebBrowser4 = dataTabs_->WebBrowser4;
-    Memo1 = dataTabs_->Memo1;
-    cxSpreadSheet2 = dataTabs_->cxSpreadSheet2;
-    cxSpreadSheet3 = dataTabs_->cxSpreadSheet3;
-    cxSpreadSheet4 = dataTabs_->cxSpreadSheet4;
-    cxSpreadSheet1 = dataTabs_->cxSpreadSheet1;
-    cxSpreadSheet6 = dataTabs_->cxSpreadSheet6;
-    PopupMenu1 = dataTabs_->PopupMenu1;
-    Copiar1 = dataTabs_->Copiar1;
-}
-
 void TBase::FormCreate()
 {
     dataTabs_->showStart();
@@ -142,9 +94,9 @@ void TBase::FormShow()
     if (!mapPanel_->BuildMap(programFolder_ + QStringLiteral("bases")))
         return;
     dataTabs_->openStartPage();
-    cxComboBox1->setFocus();
+    mapPanel_->cxComboBox1->setFocus();
     checkConnection();
-    cxPageControl1->setCurrentWidget(cxTabSheet1);
+    dataTabs_->cxPageControl1->setCurrentWidget(dataTabs_->cxTabSheet1);
 }
 
 void TBase::buildRibbon()

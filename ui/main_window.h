@@ -41,54 +41,11 @@ public:
     int tabImage(QWidget* tabSheet) const { return dataTabs_->tabImage(tabSheet); }
     QString tabCaption(QWidget* tabSheet) const { return dataTabs_->tabCaption(tabSheet); }
 
-    // Components of the window, and those of its panels under the names the program knows them by.
+    // Components of the window; those of the panels are the panels' own.
     QWidget* dxRibbon1 = nullptr;
     QWidget* dxBarManager1Bar3 = nullptr;
     QToolButton* dxBarLargeButton1 = nullptr;
     QSplitter* cxSplitter1 = nullptr;
-    QWidget* Panel1 = nullptr;
-    QWidget* Panel2 = nullptr;
-    QLabel* Label2 = nullptr;
-    QComboBox* cxComboBox1 = nullptr;
-    QPushButton* cxButton12 = nullptr;
-    QPushButton* cxButton8 = nullptr;
-    QPushButton* cxButton9 = nullptr;
-    QWidget* MapArea = nullptr;
-    MapControl* Map1 = nullptr;
-    BrowserWidget* WebBrowser3 = nullptr;
-    QSlider* cxTrackBar1 = nullptr;
-    QPushButton* cxButton1 = nullptr;
-    QPushButton* cxButton2 = nullptr;
-    QPushButton* cxButton3 = nullptr;
-    QPushButton* cxButton4 = nullptr;
-    QPushButton* cxButton5 = nullptr;
-    QPushButton* cxButton6 = nullptr;
-    QPushButton* cxButton7 = nullptr;
-    QWidget* Panel5 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* cxButton14 = nullptr;
-    QPushButton* cxButton13 = nullptr;
-    QWidget* Panel3 = nullptr;
-    QTabWidget* cxPageControl1 = nullptr;
-    QWidget* cxTabSheet1 = nullptr;
-    QWidget* cxTabSheet2 = nullptr;
-    QWidget* cxTabSheet3 = nullptr;
-    QWidget* cxTabSheet4 = nullptr;
-    QWidget* cxTabSheet5 = nullptr;
-    QWidget* cxTabSheet8 = nullptr;
-    QWidget* cxTabSheet9 = nullptr;
-    QWidget* cxTabSheet6 = nullptr;
-    BrowserWidget* WebBrowser1 = nullptr;
-    BrowserWidget* WebBrowser2 = nullptr;
-    BrowserWidget* WebBrowser4 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    SheetGrid* cxSpreadSheet2 = nullptr;
-    SheetGrid* cxSpreadSheet3 = nullptr;
-    SheetGrid* cxSpreadSheet4 = nullptr;
-    SheetGrid* cxSpreadSheet1 = nullptr;
-    SheetGrid* cxSpreadSheet6 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Copiar1 = nullptr;
 
     // Window handlers.
     void FormCreate();
@@ -110,7 +67,6 @@ protected:
 
 private:
     void buildRibbon();
-    void adoptPanelComponents();
     void checkConnection();
     void wireSelectionEvents(); // main_window_selection.cpp
     void wireReportEvents();    // main_window_report.cpp

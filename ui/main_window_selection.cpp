@@ -21,9 +21,11 @@ void TBase::wireSelectionEvents()
         reportingErrors(this, [this] { dataTabs_->LoadPanels(); });
         emit panelsLoaded();
     });
-    connect(dataTabs_, &DataTabs::pdmAvailable, cxButton14, &QWidget::setVisible);
-    connect(cxButton13, &QPushButton::clicked, this, [this] { reportingErrors(this, [this] { dataTabs_->cxButton13Click(); }); });
-    connect(cxButton14, &QPushButton::clicked, this, [this] { reportingErrors(this, [this] { dataTabs_->cxButton14Click(); }); });
+    connect(dataTabs_, &DataTabs::pdmAvailable, mapPanel_->cxButton14, &QWidget::setVisible);
+    connect(mapPanel_->cxButton13, &QPushButton::clicked, this,
+        [this] { reportingErrors(this, [this] { dataTabs_->cxButton13Click(); }); });
+    connect(mapPanel_->cxButton14, &QPushButton::clicked, this,
+        [this] { reportingErrors(this, [this] { dataTabs_->cxButton14Click(); }); });
 }
 
 void TBase::cxButton12Click()
@@ -46,7 +48,7 @@ void TBase::showSearchFailure(const QString& name)
     mapPanel_->clearMunicipality();
     dataTabs_->hideDataTabs();
     dataTabs_->openStartPage();
-    cxPageControl1->setCurrentWidget(cxTabSheet1);
+    dataTabs_->cxPageControl1->setCurrentWidget(dataTabs_->cxTabSheet1);
     const QString typed = name.simplified();
     statusBar()->showMessage(typed.isEmpty() ? QString::fromUtf8(kNothingTyped)
                                              : QString::fromUtf8(kNotFound).arg(typed));

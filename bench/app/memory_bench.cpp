@@ -79,10 +79,10 @@ void BM_MemoryAfterTwentySelections(benchmark::State& state)
         for (int i = 0; i < kSelections; ++i) {
             window.setSelectorText(names[(i * 17) % names.size()]);
             settle(300);
-            for (int tab = 0; tab < window.cxPageControl1->count(); ++tab) {
-                if (!window.cxPageControl1->isTabVisible(tab))
+            for (int tab = 0; tab < window.dataTabs()->cxPageControl1->count(); ++tab) {
+                if (!window.dataTabs()->cxPageControl1->isTabVisible(tab))
                     continue;
-                window.cxPageControl1->setCurrentIndex(tab);
+                window.dataTabs()->cxPageControl1->setCurrentIndex(tab);
                 settle(150);
             }
         }

@@ -26,7 +26,7 @@ void BM_SelectToPanelsLoaded(benchmark::State& state)
         window.setSelectorText(name);
         QElapsedTimer patience;
         patience.start();
-        while (window.cxSpreadSheet2->sheet().text({1, 1}) != title && patience.elapsed() < 10000)
+        while (window.dataTabs()->cxSpreadSheet2->sheet().text({1, 1}) != title && patience.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         QApplication::processEvents(); // the map's redraw, queued behind the load
     }

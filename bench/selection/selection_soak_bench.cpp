@@ -38,8 +38,8 @@ void BM_SelectEveryMunicipality(benchmark::State& state)
     TBase& window = *shown;
     bool loaded = false;
     QObject::connect(&window, &TBase::panelsLoaded, &window, [&loaded] { loaded = true; });
-    QWidget* const tablePages[] = {window.cxTabSheet2, window.cxTabSheet3, window.cxTabSheet4, window.cxTabSheet8,
-                                   window.cxTabSheet6};
+    QWidget* const tablePages[] = {window.dataTabs()->cxTabSheet2, window.dataTabs()->cxTabSheet3,
+        window.dataTabs()->cxTabSheet4, window.dataTabs()->cxTabSheet8, window.dataTabs()->cxTabSheet6};
 
     const QStringList names = municipalityNames();
     std::vector<double> milliseconds;
@@ -66,7 +66,7 @@ void BM_SelectEveryMunicipality(benchmark::State& state)
             for (QWidget* page : tablePages) {
                 if (!window.isTabSheetVisible(page))
                     continue;
-                window.cxPageControl1->setCurrentWidget(page);
+                window.dataTabs()->cxPageControl1->setCurrentWidget(page);
                 QApplication::processEvents();
             }
         }

@@ -39,8 +39,8 @@ protected:
         full_ = map()->Extent();
     }
 
-    MapControl* map() const { return window_->Map1; }
-    QSlider* trackBar() const { return window_->cxTrackBar1; }
+    MapControl* map() const { return window_->mapPanel()->Map1; }
+    QSlider* trackBar() const { return window_->mapPanel()->cxTrackBar1; }
 
     QPoint pixelOf(double x, double y) const
     {
@@ -84,7 +84,7 @@ TEST_F(MapWindow, BuildsTheMapOnlyFromAnExistingDataFolder)
     TBase other(fakePlatform());
     other.setProgramFolder(root_.filePath("nowhere"));
     EXPECT_FALSE(other.mapPanel()->BuildMap(root_.filePath("nowhere/bases")));
-    EXPECT_EQ(other.Map1->Layers().count(), 0);
+    EXPECT_EQ(other.mapPanel()->Map1->Layers().count(), 0);
 }
 
 TEST_F(MapWindow, TrackBarChangesZoomOneStepEachAndNineIsTheFullExtent)
@@ -103,9 +103,9 @@ TEST_F(MapWindow, TrackBarChangesZoomOneStepEachAndNineIsTheFullExtent)
         SCOPED_TRACE(step.action);
         const QString action = QString::fromLatin1(step.action);
         if (action == "+")
-            window_->cxButton1->click();
+            window_->mapPanel()->cxButton1->click();
         else if (action == "-")
-            window_->cxButton2->click();
+            window_->mapPanel()->cxButton2->click();
         else
             trackBar()->setValue(action.mid(3).toInt());
         EXPECT_EQ(trackBar()->value(), step.position);
@@ -116,20 +116,21 @@ TEST_F(MapWindow, TrackBarChangesZoomOneStepEachAndNineIsTheFullExtent)
 TEST_F(MapWindow, ArrowsPanATenthOnlyWhenZoomedIn)
 {
     const MapPoint centre = full_.center();
-    for (QPushButton* arrow : {window_->cxButton3, window_->cxButton4, window_->cxButton5, window_->cxButton6})
+    for (QPushButton* arrow : {window_->mapPanel()->cxButton3, window_->mapPanel()->cxButton4,
+             window_->mapPanel()->cxButton5, window_->mapPanel()->cxButton6})
         arrow->click();
     expectExtent(1.0, centre);
 
-    window_->cxButton1->click();
+    window_->mapPanel()->cxButton1->click();
     const MapRectangle zoomed = map()->Extent();
-    window_->cxButton3->click();
+    window_->mapPanel()->cxButton3->click();
     expectExtent(0.5, {centre.x, centre.y + zoomed.height() / 10});
-    window_->cxButton6->click();
+    window_->mapPanel()->cxButton6->click();
     for (int i = 0; i < 4; ++i)
-        window_->cxButton4->click();
+        window_->mapPanel()->cxButton4->click();
     expectExtent(0.5, {centre.x - 4 * zoomed.width() / 10, centre.y});
     for (int i = 0; i < 4; ++i)
-        window_->cxButton5->click();
+        window_->mapPanel()->cxButton5->click();
     expectExtent(0.5, centre);
     EXPECT_EQ(trackBar()->value(), 8);
 }
@@ -163,7 +164,7 @@ TEST_F(MapWindow, DetailLayersFollowTheScaleAtEveryRedraw)
     ASSERT_LT(startRatio, 1.2) << "the fixture fills the window's width";
     for (const auto& c : cases) {
         for (int i = 0; i < c.zoomInClicks; ++i)
-            window_->cxButton1->click();
+            window_->mapPanel()->cxButton1->click();
         shown(*map());
         SCOPED_TRACE(trackBar()->value());
         const double ratio = draw_rules::scaleRatio(map()->Extent(), map()->FullExtent());
@@ -195,22 +196,23 @@ TEST_F(MapWindow, IdentifyWritesTheNameUnderThePointerForOnePress)
         sendMouse(*map(), QEvent::MouseButtonRelease, {1, 1}, Qt::LeftButton);
         EXPECT_EQ(map()->MousePointer(), PointerMode::Identify);
         click(c.button, pixelOf(c.x, c.y));
-        EXPECT_EQ(window_->cxComboBox1->currentText(), c.selector);
+        EXPECT_EQ(window_->mapPanel()->cxComboBox1->currentText(), c.selector);
         EXPECT_EQ(map()->MousePointer(), PointerMode::Pan);
     }
 
-    window_->cxButton7->click();
+    window_->mapPanel()->cxButton7->click();
     EXPECT_EQ(map()->MousePointer(), PointerMode::Identify);
     click(Qt::LeftButton, pixelOf(2, 15));
-    EXPECT_EQ(window_->cxComboBox1->currentText(), "Riberalta");
+    EXPECT_EQ(window_->mapPanel()->cxComboBox1->currentText(), "Riberalta");
 
     click(Qt::LeftButton, pixelOf(2, 8));
-    EXPECT_EQ(window_->cxComboBox1->currentText(), "Riberalta") << "a plain click pans, it never identifies";
+    EXPECT_EQ(window_->mapPanel()->cxComboBox1->currentText(), "Riberalta")
+        << "a plain click pans, it never identifies";
 }
 
 TEST_F(MapWindow, APressInPanModeDragsTheMapAndKeepsTheTrackBar)
 {
-    window_->cxButton1->click();
+    window_->mapPanel()->cxButton1->click();
     const MapRectangle before = map()->Extent();
     const double unitsPerPixel = Viewport(before, QSizeF(map()->size())).unitsPerPixel();
     sendMouse(*map(), QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
@@ -220,20 +222,21 @@ TEST_F(MapWindow, APressInPanModeDragsTheMapAndKeepsTheTrackBar)
     EXPECT_EQ(trackBar()->value(), 8);
 
     for (int i = 0; i < 8; ++i)
-        window_->cxButton2->click();
+        window_->mapPanel()->cxButton2->click();
     expectExtent(1.0, full_.center());
-    window_->cxButton4->click();
+    window_->mapPanel()->cxButton4->click();
     expectExtent(1.0, full_.center());
 }
 
 TEST_F(MapWindow, ReadoutShowsThePositionUnderThePointer)
 {
-    EXPECT_TRUE(window_->Label1->text().isEmpty());
+    EXPECT_TRUE(window_->mapPanel()->Label1->text().isEmpty());
     const QPoint at = pixelOf(2.5, 7.25);
     sendMouse(*map(), QEvent::MouseMove, at, Qt::NoButton);
     const MapPoint point = map()->toMapPoint(at.x(), at.y());
-    EXPECT_EQ(window_->Label1->text(), pointerReadout(point));
-    EXPECT_TRUE(window_->Label1->text().startsWith("Latitud: 7.2")) << window_->Label1->text().toStdString();
+    EXPECT_EQ(window_->mapPanel()->Label1->text(), pointerReadout(point));
+    EXPECT_TRUE(window_->mapPanel()->Label1->text().startsWith("Latitud: 7.2"))
+        << window_->mapPanel()->Label1->text().toStdString();
 }
 
 } // namespace

@@ -108,21 +108,25 @@ void SceneWindow::select(const QString& name)
         return; // nothing found: no load was started
     // The load runs from the event loop once the handler has returned; it ends on the first tab.
     // A load that never ends this way shows in the case's outcome, so the wait's result is not needed.
-    (void)QTest::qWaitFor([this] { return window_->cxPageControl1->currentWidget() == window_->cxTabSheet1 &&
-                                    !agriculturalTitle().isEmpty(); },
-                    5000);
+    (void)QTest::qWaitFor(
+        [this] {
+            return window_->dataTabs()->cxPageControl1->currentWidget() == window_->dataTabs()->cxTabSheet1
+                && !agriculturalTitle().isEmpty();
+        },
+        5000);
     QTest::qWait(50);
 }
 
 void SceneWindow::goOn()
 {
-    for (QPushButton* button : {window_->cxButton1, window_->cxButton3, window_->cxButton2, window_->cxButton7})
+    for (QPushButton* button : {window_->mapPanel()->cxButton1, window_->mapPanel()->cxButton3,
+             window_->mapPanel()->cxButton2, window_->mapPanel()->cxButton7})
         button->click();
-    window_->cxTrackBar1->setValue(window_->cxTrackBar1->maximum());
+    window_->mapPanel()->cxTrackBar1->setValue(window_->mapPanel()->cxTrackBar1->maximum());
     QTest::qWait(50);
 }
 
 QString SceneWindow::agriculturalTitle() const
 {
-    return window_->cxSpreadSheet2->sheet().text({1, 1});
+    return window_->dataTabs()->cxSpreadSheet2->sheet().text({1, 1});
 }

@@ -322,7 +322,7 @@ void expectWindowOutcome(const BadInput& bad, SceneWindow& run)
     TBase& window = run.window();
     switch (bad.outcome) {
     case Outcome::NoMap:
-        EXPECT_EQ(window.Map1->Layers().count(), 0);
+        EXPECT_EQ(window.mapPanel()->Map1->Layers().count(), 0);
         EXPECT_EQ(run.reports(), QStringList());
         break;
     case Outcome::ErrorReport:
@@ -330,13 +330,13 @@ void expectWindowOutcome(const BadInput& bad, SceneWindow& run)
         EXPECT_TRUE(run.reports().first().contains(bad.reportHas)) << run.reports().first().toStdString();
         break;
     case Outcome::MapShown:
-        EXPECT_EQ(window.Map1->Layers().count(), 5);
+        EXPECT_EQ(window.mapPanel()->Map1->Layers().count(), 5);
         EXPECT_EQ(run.reports(), QStringList());
         break;
     case Outcome::Selected:
         EXPECT_EQ(run.reports(), QStringList());
         EXPECT_EQ(run.agriculturalTitle(), QStringLiteral("Municipio ") + bad.pick);
-        EXPECT_EQ(window.cxPageControl1->currentWidget(), window.cxTabSheet1);
+        EXPECT_EQ(window.dataTabs()->cxPageControl1->currentWidget(), window.dataTabs()->cxTabSheet1);
         break;
     case Outcome::NotFound:
         EXPECT_EQ(run.reports(), QStringList());
@@ -352,10 +352,10 @@ void expectWindowOutcome(const BadInput& bad, SceneWindow& run)
     run.goOn();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(run.reports().size(), reports) << run.reports().join(u'\n').toStdString();
-    if (window.Map1->Layers().count() > 0) {
-        const MapRectangle shown = window.Map1->Extent();
+    if (window.mapPanel()->Map1->Layers().count() > 0) {
+        const MapRectangle shown = window.mapPanel()->Map1->Extent();
         ASSERT_FALSE(shown.isNull());
-        EXPECT_TRUE(shown.contains(window.Map1->FullExtent().center()));
+        EXPECT_TRUE(shown.contains(window.mapPanel()->Map1->FullExtent().center()));
     }
 }
 

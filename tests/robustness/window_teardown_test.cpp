@@ -19,9 +19,9 @@ TEST(WindowTeardown, TypedTextLeftInTheSelectorIsNotSearchedForWhileTheWindowClo
     run->start();
     TBase& window = run->window();
     QApplication::setActiveWindow(&window);
-    window.cxComboBox1->lineEdit()->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.cxComboBox1->lineEdit()->hasFocus(); }, 2000));
-    window.cxComboBox1->setEditText(QStringLiteral("Riberalta"));
+    window.mapPanel()->cxComboBox1->lineEdit()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.mapPanel()->cxComboBox1->lineEdit()->hasFocus(); }, 2000));
+    window.mapPanel()->cxComboBox1->setEditText(QStringLiteral("Riberalta"));
     ASSERT_TRUE(window.currentMunicipalityCode().isEmpty()); // typed, not committed
 
     run.reset();

@@ -36,24 +36,24 @@ protected:
         window_->resize(1200, 800);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        ASSERT_GT(window_->Map1->Layers().count(), 0) << "the map was not built";
+        ASSERT_GT(window_->mapPanel()->Map1->Layers().count(), 0) << "the map was not built";
     }
 
     TBase& window() { return *window_; }
 
     void pick(const QString& name)
     {
-        const int index = window().cxComboBox1->findText(name);
+        const int index = window().mapPanel()->cxComboBox1->findText(name);
         ASSERT_GE(index, 0) << name.toStdString();
-        window().cxComboBox1->setCurrentIndex(index);
-        emit window().cxComboBox1->activated(index);
+        window().mapPanel()->cxComboBox1->setCurrentIndex(index);
+        emit window().mapPanel()->cxComboBox1->activated(index);
     }
 
-    QString agriculturalTitle() { return window().cxSpreadSheet2->sheet().text({1, 1}); }
+    QString agriculturalTitle() { return window().dataTabs()->cxSpreadSheet2->sheet().text({1, 1}); }
 
     void typeAndConfirm(const QString& text)
     {
-        QLineEdit* edit = window().cxComboBox1->lineEdit();
+        QLineEdit* edit = window().mapPanel()->cxComboBox1->lineEdit();
         edit->setFocus();
         edit->clear();
         QTest::keyClicks(edit, text);
@@ -75,21 +75,22 @@ TEST_F(SelectionFlow, PickingANameZoomsAndFillsTheTabsAfterTheHandlerReturns)
     // The handler has returned; the load waits for the event loop.
     EXPECT_TRUE(agriculturalTitle().isEmpty());
     EXPECT_EQ(window().currentMunicipalityCode(), "050101");
-    EXPECT_EQ(window().tabCaption(window().cxTabSheet1), "Datos Municipales");
-    EXPECT_EQ(window().tabImage(window().cxTabSheet1), 4);
-    EXPECT_TRUE(window().cxButton13->isVisibleTo(&window()));
+    EXPECT_EQ(window().tabCaption(window().dataTabs()->cxTabSheet1), "Datos Municipales");
+    EXPECT_EQ(window().tabImage(window().dataTabs()->cxTabSheet1), 4);
+    EXPECT_TRUE(window().mapPanel()->cxButton13->isVisibleTo(&window()));
 
     QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Potosí"), 5000);
-    EXPECT_TRUE(window().isTabSheetVisible(window().cxTabSheet2));
-    EXPECT_EQ(window().cxPageControl1->currentWidget(), window().cxTabSheet1);
+    EXPECT_TRUE(window().isTabSheetVisible(window().dataTabs()->cxTabSheet2));
+    EXPECT_EQ(window().dataTabs()->cxPageControl1->currentWidget(), window().dataTabs()->cxTabSheet1);
 
     const MapRectangle bounds = window().selectedShape().extent();
-    const MapRectangle shown = window().Map1->Extent();
+    const MapRectangle shown = window().mapPanel()->Map1->Extent();
     EXPECT_NEAR(shown.center().x, bounds.center().x, 1e-9);
     EXPECT_NEAR(shown.center().y, bounds.center().y, 1e-9);
     EXPECT_LE(shown.west(), bounds.west());
     EXPECT_GE(shown.east(), bounds.east());
-    EXPECT_EQ(window().cxTrackBar1->value(), zoomLevelFor(bounds.height(), window().Map1->FullExtent().height()));
+    EXPECT_EQ(window().mapPanel()->cxTrackBar1->value(),
+        zoomLevelFor(bounds.height(), window().mapPanel()->Map1->FullExtent().height()));
     EXPECT_TRUE(watcher.texts.isEmpty());
 }
 
@@ -97,21 +98,21 @@ TEST_F(SelectionFlow, FichaIneHiddenOnlyForTheExceptionCodes)
 {
     pick(QStringLiteral("Huarina"));
     EXPECT_EQ(window().currentMunicipalityCode(), "020203");
-    EXPECT_FALSE(window().cxButton13->isVisibleTo(&window()));
+    EXPECT_FALSE(window().mapPanel()->cxButton13->isVisibleTo(&window()));
     pick(QStringLiteral("Sucre"));
-    EXPECT_TRUE(window().cxButton13->isVisibleTo(&window()));
+    EXPECT_TRUE(window().mapPanel()->cxButton13->isVisibleTo(&window()));
 }
 
 TEST_F(SelectionFlow, UnknownOrQuotedNamesSaySoAndLeaveNoTraceOfThePreviousMunicipality)
 {
-    auto* factSheet = static_cast<RecordingBrowser*>(window().WebBrowser1);
+    auto* factSheet = static_cast<RecordingBrowser*>(window().dataTabs()->WebBrowser1);
     for (const QString& name : {QStringLiteral("Ciudad Perdida"), QStringLiteral("Caiza 'D'"), QStringLiteral("x' OR '1'='1")}) {
         pick(QStringLiteral("Sucre"));
         QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Sucre"), 5000);
         EXPECT_TRUE(statusMessage().isEmpty());
-        const MapRectangle before = window().Map1->Extent();
-        const int position = window().cxTrackBar1->value();
-        const QImage outlined = window().Map1->grab().toImage();
+        const MapRectangle before = window().mapPanel()->Map1->Extent();
+        const int position = window().mapPanel()->cxTrackBar1->value();
+        const QImage outlined = window().mapPanel()->Map1->grab().toImage();
 
         ModalWatcher watcher;
         window().setSelectorText(name);
@@ -120,15 +121,16 @@ TEST_F(SelectionFlow, UnknownOrQuotedNamesSaySoAndLeaveNoTraceOfThePreviousMunic
         EXPECT_EQ(statusMessage(), QString::fromUtf8("No se encontró el municipio «%1»").arg(name));
         EXPECT_TRUE(agriculturalTitle().isEmpty()) << name.toStdString();
         EXPECT_EQ(window().currentMunicipalityCode(), "010101");
-        EXPECT_EQ(window().Map1->Extent().center().x, before.center().x);
-        EXPECT_EQ(window().cxTrackBar1->value(), position);
+        EXPECT_EQ(window().mapPanel()->Map1->Extent().center().x, before.center().x);
+        EXPECT_EQ(window().mapPanel()->cxTrackBar1->value(), position);
         EXPECT_TRUE(window().selectedShape().isEmpty());
-        EXPECT_NE(window().Map1->grab().toImage(), outlined) << "the old outline is still drawn";
-        for (QWidget* tab : {window().cxTabSheet2, window().cxTabSheet3, window().cxTabSheet4, window().cxTabSheet5,
-                             window().cxTabSheet6, window().cxTabSheet8, window().cxTabSheet9})
+        EXPECT_NE(window().mapPanel()->Map1->grab().toImage(), outlined) << "the old outline is still drawn";
+        for (QWidget* tab : {window().dataTabs()->cxTabSheet2, window().dataTabs()->cxTabSheet3,
+                 window().dataTabs()->cxTabSheet4, window().dataTabs()->cxTabSheet5, window().dataTabs()->cxTabSheet6,
+                 window().dataTabs()->cxTabSheet8, window().dataTabs()->cxTabSheet9})
             EXPECT_FALSE(window().isTabSheetVisible(tab)) << tab->objectName().toStdString();
         EXPECT_TRUE(factSheet->calls.last().endsWith("bases/buscar.html")) << factSheet->calls.last().toStdString();
-        EXPECT_FALSE(window().cxButton13->isVisibleTo(&window()));
+        EXPECT_FALSE(window().mapPanel()->cxButton13->isVisibleTo(&window()));
     }
 }
 
@@ -146,26 +148,26 @@ TEST_F(SelectionFlow, TypedNamesAreForgivenCaseAccentsAndBlanks)
     for (const auto& c : cases) {
         typeAndConfirm(QString::fromUtf8(c.typed));
         const QString name = QString::fromUtf8(c.name);
-        EXPECT_EQ(window().cxComboBox1->currentText(), name);
+        EXPECT_EQ(window().mapPanel()->cxComboBox1->currentText(), name);
         QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio ") + name, 5000);
         EXPECT_FALSE(window().selectedShape().isEmpty()) << c.typed;
         EXPECT_TRUE(statusMessage().isEmpty()) << c.typed;
     }
     // The search button forgives the same way.
-    window().cxComboBox1->setEditText(QStringLiteral("sucre"));
-    window().cxButton12->click();
+    window().mapPanel()->cxComboBox1->setEditText(QStringLiteral("sucre"));
+    window().mapPanel()->cxButton12->click();
     EXPECT_EQ(window().currentMunicipalityCode(), "010101");
-    EXPECT_EQ(window().cxComboBox1->currentText(), "Sucre");
+    EXPECT_EQ(window().mapPanel()->cxComboBox1->currentText(), "Sucre");
 }
 
 TEST_F(SelectionFlow, TextThatSeveralNamesContainCommitsNothingAndOpensTheSuggestions)
 {
-    QAbstractItemView* suggestions = window().cxComboBox1->lineEdit()->completer()->popup();
+    QAbstractItemView* suggestions = window().mapPanel()->cxComboBox1->lineEdit()->completer()->popup();
     for (const char* typed : {"san", "VILLA"}) {
         suggestions->hide();
         typeAndConfirm(QString::fromUtf8(typed));
         EXPECT_TRUE(window().currentMunicipalityCode().isEmpty()) << typed;
-        EXPECT_EQ(window().tabCaption(window().cxTabSheet1), "  Video Tutorial   ") << typed;
+        EXPECT_EQ(window().tabCaption(window().dataTabs()->cxTabSheet1), "  Video Tutorial   ") << typed;
         EXPECT_TRUE(suggestions->isVisible()) << typed;
         EXPECT_GT(suggestions->model()->rowCount(), 1) << typed;
         EXPECT_TRUE(statusMessage().isEmpty()) << typed;
@@ -184,22 +186,22 @@ TEST_F(SelectionFlow, EachLoadFillsTheCodeCurrentWhenItRuns)
 
 TEST_F(SelectionFlow, ActiveWebMapIsRecentredOnTheMunicipality)
 {
-    auto* webMap = static_cast<RecordingBrowser*>(window().WebBrowser3);
+    auto* webMap = static_cast<RecordingBrowser*>(window().mapPanel()->WebBrowser3);
     pick(QStringLiteral("Sucre"));
     EXPECT_FALSE(webMap->calls.last().startsWith("script")) << "the hidden web map was touched";
 
-    window().cxButton9->click();
-    EXPECT_EQ(window().cxButton9->property("skinName").toString(), "GlassOceans");
-    EXPECT_TRUE(window().cxButton8->property("skinName").toString().isEmpty());
+    window().mapPanel()->cxButton9->click();
+    EXPECT_EQ(window().mapPanel()->cxButton9->property("skinName").toString(), "GlassOceans");
+    EXPECT_TRUE(window().mapPanel()->cxButton8->property("skinName").toString().isEmpty());
     webMap->calls.clear();
     pick(QStringLiteral("Potosí"));
     ASSERT_EQ(webMap->calls.size(), 1);
-    const MapPoint centre = window().Map1->Extent().center();
+    const MapPoint centre = window().mapPanel()->Map1->Extent().center();
     EXPECT_EQ(webMap->calls.first(), QStringLiteral("script GotoLatLng(%1,%2)")
                                          .arg(QString::asprintf("%4.4f", centre.y), QString::asprintf("%4.4f", centre.x)));
-    window().cxButton8->click();
-    EXPECT_EQ(window().cxButton8->property("skinName").toString(), "GlassOceans");
-    EXPECT_TRUE(window().Map1->isVisible());
+    window().mapPanel()->cxButton8->click();
+    EXPECT_EQ(window().mapPanel()->cxButton8->property("skinName").toString(), "GlassOceans");
+    EXPECT_TRUE(window().mapPanel()->Map1->isVisible());
 }
 
 TEST_F(SelectionFlow, CtrlSSavesTheShownTablesOnceAMunicipalityIsSelected)

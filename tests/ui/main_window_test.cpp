@@ -47,11 +47,12 @@ TEST(MainWindow, ComponentsCarryTheirNames)
 TEST(MainWindow, StartsWithOnlyTheFirstTabInItsStartState)
 {
     auto window = makeWindow();
-    EXPECT_EQ(window->tabCaption(window->cxTabSheet1), "  Video Tutorial   ");
-    EXPECT_EQ(window->tabImage(window->cxTabSheet1), 16);
-    EXPECT_TRUE(window->isTabSheetVisible(window->cxTabSheet1));
-    for (QWidget* tab : {window->cxTabSheet2, window->cxTabSheet3, window->cxTabSheet4, window->cxTabSheet5,
-                         window->cxTabSheet6, window->cxTabSheet8, window->cxTabSheet9})
+    EXPECT_EQ(window->tabCaption(window->dataTabs()->cxTabSheet1), "  Video Tutorial   ");
+    EXPECT_EQ(window->tabImage(window->dataTabs()->cxTabSheet1), 16);
+    EXPECT_TRUE(window->isTabSheetVisible(window->dataTabs()->cxTabSheet1));
+    for (QWidget* tab : {window->dataTabs()->cxTabSheet2, window->dataTabs()->cxTabSheet3,
+             window->dataTabs()->cxTabSheet4, window->dataTabs()->cxTabSheet5, window->dataTabs()->cxTabSheet6,
+             window->dataTabs()->cxTabSheet8, window->dataTabs()->cxTabSheet9})
         EXPECT_FALSE(window->isTabSheetVisible(tab)) << tab->objectName().toStdString();
 
     const QStringList captions = {"  Video Tutorial   ",       "Producción Agrícola", "Producción Pecuaria",
@@ -59,10 +60,10 @@ TEST(MainWindow, StartsWithOnlyTheFirstTabInItsStartState)
                                   "Gestión del Riesgo Agropecuario", "Calendario Agrícola",
                                   "Contactos Municipales"};
     for (int i = 0; i < captions.size(); ++i)
-        EXPECT_EQ(window->cxPageControl1->tabText(i), captions[i]);
+        EXPECT_EQ(window->dataTabs()->cxPageControl1->tabText(i), captions[i]);
     EXPECT_EQ(window->dataTabs()->cxImageListLarge.size(), 17);
-    EXPECT_FALSE(window->cxButton13->isVisibleTo(window.get()));
-    EXPECT_FALSE(window->cxButton14->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->mapPanel()->cxButton13->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->mapPanel()->cxButton14->isVisibleTo(window.get()));
 }
 
 TEST(MainWindow, SelectorHoldsTheNamesInListOrder)
@@ -73,11 +74,11 @@ TEST(MainWindow, SelectorHoldsTheNamesInListOrder)
     EXPECT_EQ(names.first(), "Acasio");
     EXPECT_EQ(names.last(), "Zudañez");
     EXPECT_TRUE(names.contains("Caiza \"D\""));
-    ASSERT_EQ(window->cxComboBox1->count(), 337);
+    ASSERT_EQ(window->mapPanel()->cxComboBox1->count(), 337);
     for (int i = 0; i < names.size(); ++i)
-        ASSERT_EQ(window->cxComboBox1->itemText(i), names[i]) << i;
-    EXPECT_TRUE(window->cxComboBox1->isEditable());
-    EXPECT_EQ(window->cxComboBox1->toolTip(), "Buscar Municipio");
+        ASSERT_EQ(window->mapPanel()->cxComboBox1->itemText(i), names[i]) << i;
+    EXPECT_TRUE(window->mapPanel()->cxComboBox1->isEditable());
+    EXPECT_EQ(window->mapPanel()->cxComboBox1->toolTip(), "Buscar Municipio");
 }
 
 TEST(MainWindow, MapPanelCannotBeNarrowedBelow510)
@@ -146,17 +147,18 @@ TEST(MainWindow, TabsWrapSoEveryShownTabFits)
     auto window = makeWindow();
     window->resize(1600, 900);
     window->show();
-    for (QWidget* tab : {window->cxTabSheet2, window->cxTabSheet3, window->cxTabSheet4, window->cxTabSheet5,
-                         window->cxTabSheet6, window->cxTabSheet8, window->cxTabSheet9})
+    for (QWidget* tab : {window->dataTabs()->cxTabSheet2, window->dataTabs()->cxTabSheet3,
+             window->dataTabs()->cxTabSheet4, window->dataTabs()->cxTabSheet5, window->dataTabs()->cxTabSheet6,
+             window->dataTabs()->cxTabSheet8, window->dataTabs()->cxTabSheet9})
         window->setTabSheetVisible(tab, true);
-    auto* bar = static_cast<WrappingTabBar*>(window->cxPageControl1->tabBar());
+    auto* bar = static_cast<WrappingTabBar*>(window->dataTabs()->cxPageControl1->tabBar());
     for (int width : {1600, 900}) {
         window->resize(width, 900);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         const QList<QRect> rects = bar->tabRects(bar->width());
         int bottom = 0;
-        for (int i = 0; i < window->cxPageControl1->count(); ++i) {
+        for (int i = 0; i < window->dataTabs()->cxPageControl1->count(); ++i) {
             EXPECT_TRUE(bar->rect().contains(rects[i])) << "tab " << i << " at width " << width;
             bottom = std::max(bottom, rects[i].bottom());
         }
@@ -164,16 +166,17 @@ TEST(MainWindow, TabsWrapSoEveryShownTabFits)
         EXPECT_GE(bar->rowCount(), 2) << width;
     }
     // Tabs keep their order: a click on a tab's place shows that tab.
-    const QRect calendar = bar->wrappedTabRect(window->cxPageControl1->indexOf(window->cxTabSheet9));
+    const QRect calendar
+        = bar->wrappedTabRect(window->dataTabs()->cxPageControl1->indexOf(window->dataTabs()->cxTabSheet9));
     QTest::mouseClick(bar, Qt::LeftButton, {}, calendar.center());
-    EXPECT_EQ(window->cxPageControl1->currentWidget(), window->cxTabSheet9);
+    EXPECT_EQ(window->dataTabs()->cxPageControl1->currentWidget(), window->dataTabs()->cxTabSheet9);
 }
 
 TEST(MainWindow, TrackBarKeysMoveTheHandleWithTheArrow)
 {
     auto window = makeWindow();
     window->show();
-    QSlider* bar = window->cxTrackBar1;
+    QSlider* bar = window->mapPanel()->cxTrackBar1;
     bar->setValue(5);
     QTest::keyClick(bar, Qt::Key_Up);
     EXPECT_EQ(bar->value(), 4) << "Up moves towards position 0, drawn next to \"+\"";
@@ -181,8 +184,8 @@ TEST(MainWindow, TrackBarKeysMoveTheHandleWithTheArrow)
     QTest::keyClick(bar, Qt::Key_Down);
     EXPECT_EQ(bar->value(), 6);
     // The handle's whole travel lies between the "+" and "-" buttons.
-    EXPECT_GE(bar->geometry().top(), window->cxButton1->geometry().bottom());
-    EXPECT_LE(bar->geometry().bottom(), window->cxButton2->geometry().top());
+    EXPECT_GE(bar->geometry().top(), window->mapPanel()->cxButton1->geometry().bottom());
+    EXPECT_LE(bar->geometry().bottom(), window->mapPanel()->cxButton2->geometry().top());
 }
 
 TEST(MainWindow, OnlyCtrlAltZOpensTheDedication)
@@ -218,11 +221,11 @@ TEST(MainWindow, NoConnectionWarnsOnceAndDisablesTheOnlineButtons)
     EXPECT_EQ(watcher.texts.first(), QString::fromUtf8("Ruvel es una aplicación que requiere conexión a Internet.\r"
                                                        "Mientras no tenga conexión, los datos se restringirán a "
                                                        "registros reducidos."));
-    for (QPushButton* button : {window->cxButton9, window->cxButton13}) {
+    for (QPushButton* button : {window->mapPanel()->cxButton9, window->mapPanel()->cxButton13}) {
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
         EXPECT_TRUE(button->toolTip().startsWith(QString::fromUtf8("Sin conexión a Internet"))) << button->objectName().toStdString();
     }
-    EXPECT_TRUE(window->cxButton14->isEnabled()) << "the plan is a local document";
+    EXPECT_TRUE(window->mapPanel()->cxButton14->isEnabled()) << "the plan is a local document";
     window->hide();
     window->show();
     EXPECT_EQ(probe->checks, 1);
@@ -238,9 +241,9 @@ TEST(MainWindow, WithoutTheDataFolderTheShowStepsStop)
     QTest::qWait(50);
     EXPECT_TRUE(watcher.texts.isEmpty());
     EXPECT_EQ(probe->checks, 0);
-    EXPECT_TRUE(window->cxButton9->isEnabled());
-    EXPECT_EQ(window->cxPageControl1->currentWidget(), window->cxTabSheet1);
-    EXPECT_TRUE(static_cast<RecordingBrowser*>(window->WebBrowser1)->calls.isEmpty());
+    EXPECT_TRUE(window->mapPanel()->cxButton9->isEnabled());
+    EXPECT_EQ(window->dataTabs()->cxPageControl1->currentWidget(), window->dataTabs()->cxTabSheet1);
+    EXPECT_TRUE(static_cast<RecordingBrowser*>(window->dataTabs()->WebBrowser1)->calls.isEmpty());
 }
 
 TEST(AboutDialog, OpensOnItsFirstTabEveryTime)
