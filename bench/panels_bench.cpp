@@ -1,7 +1,8 @@
-// Speed of the panel load on the bundled data: the search of the agricultural
-// file for its last municipality, and a whole load with web views that do nothing.
+// Speed of the panel load on the bundled data: the search of the agricultural file for its last
+// municipality, plainly and through the index, and a whole load with web views that do nothing.
 #include "core/session/panel_loader.h"
 #include "core/records/record_file.h"
+#include "core/records/record_index.h"
 #include "core/report/headless_panels.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +53,38 @@ void BM_FindLastMunicipality(benchmark::State& state)
     state.counters["record"] = found;
 }
 BENCHMARK(BM_FindLastMunicipality)->Unit(benchmark::kMillisecond);
+
+// One pass over the file: where every municipality's record lies.
+void BM_BuildRecordIndex(benchmark::State& state)
+{
+    if (sampleDataMissing(state))
+        return;
+    int codes = 0;
+    for (auto _ : state) {
+        RecordFile file(kAgriculturalFile);
+        codes = RecordIndex(file).size();
+    }
+    state.counters["codes"] = codes;
+}
+BENCHMARK(BM_BuildRecordIndex)->Unit(benchmark::kMillisecond);
+
+// The last municipality through the loader's index, once it is built: the file is opened and
+// its stamp and the found record's key checked.
+void BM_FindLastMunicipalityIndexed(benchmark::State& state)
+{
+    if (sampleDataMissing(state))
+        return;
+    const QString code = lastMunicipalityCode();
+    RecordIndexCache indexes;
+    int found = -1;
+    for (auto _ : state) {
+        RecordFile file(kAgriculturalFile);
+        found = indexes.findMunicipalityRecord(file, code).value_or(-1);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["record"] = found;
+}
+BENCHMARK(BM_FindLastMunicipalityIndexed)->Unit(benchmark::kMicrosecond);
 
 void BM_WholePanelLoad(benchmark::State& state)
 {

@@ -113,6 +113,17 @@ std::optional<int> RecordFile::FindMunicipalityRecord(const QString& code)
     const QByteArray wanted = encoder.encode(code);
     if (encoder.hasError())
         return std::nullopt; // no Windows-1252 key can hold it
+    std::optional<int> found;
+    visitKeys([&](int n, QByteArrayView key) {
+        if (key.contains(wanted))
+            found = n;
+        return !found;
+    });
+    return found;
+}
+
+void RecordFile::visitKeys(const std::function<bool(int n, QByteArrayView key)>& visit)
+{
     // Records are read a few dozen at a time: one read for many keys, in a buffer that stays in cache.
     constexpr int kRecordsPerRead = 32;
     for (int n = 2; n < recordCount_;) {
@@ -120,13 +131,19 @@ std::optional<int> RecordFile::FindMunicipalityRecord(const QString& code)
         const int got = readRecords(n, asked);
         const QByteArrayView records(buffer_);
         for (int i = 0; i < got; ++i)
-            if (field(records.sliced(i * kRecordSize, kRecordSize), 0).contains(wanted))
-                return n + i;
+            if (!visit(n + i, field(records.sliced(i * kRecordSize, kRecordSize), 0)))
+                return;
         if (got < asked)
             throwMissingRecord(n + got);
         n += got;
     }
-    return std::nullopt;
+}
+
+bool RecordFile::keyHolds(int n, QByteArrayView bytes)
+{
+    if (n < 0 || readRecords(n, 1) < 1)
+        return false;
+    return field(QByteArrayView(buffer_).first(kRecordSize), 0).contains(bytes);
 }
 
 std::vector<ItemRecord> RecordFile::ReadItemRecords(int m)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -52,12 +53,18 @@ public:
     void close();
 
     int recordCount() const { return recordCount_; }
+    QString path() const { return file_.fileName(); }
     // The twenty field texts of record n; throws RecordFileIoError when the
     // file holds no whole record n.
     Record read(int n);
     // The first record from record 2 on, below the record count, whose key
     // holds the code, byte for byte, anywhere in it.
     std::optional<int> FindMunicipalityRecord(const QString& code);
+    // Visits the keys of records 2 to the record count in order, as raw Windows-1252 bytes, until
+    // visit returns false. Throws RecordFileIoError when the file ends before the record count.
+    void visitKeys(const std::function<bool(int n, QByteArrayView key)>& visit);
+    // Whether record n's key holds the bytes; false for a record the file does not hold.
+    bool keyHolds(int n, QByteArrayView bytes);
     // The item records after municipality record m, up to the next record
     // whose key holds "MUNICIPIO" or the record count.
     std::vector<ItemRecord> ReadItemRecords(int m);

@@ -3,6 +3,7 @@
 #include "core/session/calendar_page.h"
 #include "core/records/municipality_code.h"
 #include "core/records/record_file.h"
+#include "core/records/record_index.h"
 #include "core/sheets/table_step.h"
 #include "core/session/web_addresses.h"
 #include "core/session/web_view.h"
@@ -136,7 +137,7 @@ void PanelLoader::runTableSteps(const QString& code)
         RecordFile file(path);
         if (step.tabRule == TabRule::HideThenShow)
             host_.setTabVisible(step.tab, false);
-        const std::optional<int> municipality = file.FindMunicipalityRecord(code);
+        const std::optional<int> municipality = sharedRecordIndexes().findMunicipalityRecord(file, code);
         if (!municipality)
             continue;
         if (step.tabRule != TabRule::Leave)

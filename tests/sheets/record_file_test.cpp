@@ -1,8 +1,12 @@
 #include "core/records/record_file.h"
+#include "core/records/record_index.h"
 #include "tests/sheets/record_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -93,6 +97,7 @@ TEST_F(RecordFileTest, FindsTheMunicipalityAndReadsItsItems)
         RecordFile file(write(c.file));
         const std::optional<int> found = file.FindMunicipalityRecord(c.code);
         EXPECT_EQ(found, c.found);
+        EXPECT_EQ(RecordIndexCache().findMunicipalityRecord(file, c.code), c.found) << "through the index";
         if (found)
             EXPECT_EQ(itemList(file.ReadItemRecords(*found)), c.items);
     }
@@ -103,6 +108,10 @@ TEST_F(RecordFileTest, ReportsUnreadableFilesAndCountsAsTypedErrors)
     using Action = std::function<void(const QString& path)>;
     const Action open = [](const QString& path) { RecordFile file(path); };
     const Action find = [](const QString& path) { RecordFile(path).FindMunicipalityRecord("010101"); };
+    const Action findIndexed = [](const QString& path) {
+        RecordFile file(path);
+        RecordIndexCache().findMunicipalityRecord(file, "010101");
+    };
     struct ErrorCase {
         const char* name;
         RecordFileBuilder file;
@@ -116,6 +125,9 @@ TEST_F(RecordFileTest, ReportsUnreadableFilesAndCountsAsTypedErrors)
         {"a search beyond the end of the file", RecordFileBuilder().municipality("020202").count("5"), find, false},
         {"a short last record", RecordFileBuilder().municipality("010101").cutLastRecordTo(100), find, false},
         {"an empty file", RecordFileBuilder().count("3").cutLastRecordTo(0), find, false},
+        {"an indexed search beyond the end", RecordFileBuilder().municipality("020202").count("5"), findIndexed, false},
+        {"an indexed search of a short file", RecordFileBuilder().municipality("010101").cutLastRecordTo(100),
+         findIndexed, false},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,6 +178,42 @@ TEST_F(RecordFileTest, ALengthAbove128ReadsOnlyTheField)
     const Record record = file.read(2);
     EXPECT_EQ(record[1], QString(128, u'a'));
     EXPECT_EQ(record[2], QStringLiteral("second"));
+}
+
+TEST_F(RecordFileTest, TheIndexFindsEverySixDigitRunAndFollowsAChangedFile)
+{
+    const QString path = write(RecordFileBuilder()
+                                   .record({"Cod. 0101010 y 020202"})
+                                   .municipality("030303")
+                                   .record({"item 040404"})
+                                   .municipality("010101"));
+    RecordIndexCache indexes;
+    {
+        RecordFile file(path);
+        const RecordIndex index(file);
+        EXPECT_EQ(index.size(), 5) << "010101, 101010, 020202, 030303 and 040404";
+        for (const auto& [code, record] : std::vector<std::pair<QString, int>>{
+                 {"010101", 2}, {"101010", 2}, {"020202", 2}, {"030303", 3}, {"040404", 4}})
+            EXPECT_EQ(index.find(code), record) << code.toStdString();
+        EXPECT_EQ(index.find("050505"), std::nullopt);
+        EXPECT_EQ(indexes.findMunicipalityRecord(file, "030303"), 3);
+        EXPECT_EQ(indexes.findMunicipalityRecord(file, "0101"), 2) << "not six digits: the plain search";
+    }
+
+    // Rewritten with the same size and times: the index's stale answer is caught by its check.
+    const QFileInfo before(path);
+    const QDateTime modified = before.lastModified();
+    RecordFileBuilder().record({"Cod. 9999999 y 999999"}).municipality("040404").record({"x"}).municipality("030303")
+        .writeTo(path);
+    ASSERT_EQ(QFileInfo(path).size(), before.size());
+    QFile touched(path);
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(modified, QFileDevice::FileModificationTime));
+    touched.close();
+    RecordFile file(path);
+    EXPECT_EQ(indexes.findMunicipalityRecord(file, "030303"), 5);
+    EXPECT_EQ(indexes.findMunicipalityRecord(file, "040404"), 3);
+    EXPECT_EQ(indexes.findMunicipalityRecord(file, "010101"), std::nullopt);
 }
 
 } // namespace
