@@ -33,6 +33,8 @@ class RecordIndexCache {
 public:
     // FindMunicipalityRecord's answer; six-digit codes are looked up in the file's index.
     std::optional<int> findMunicipalityRecord(RecordFile& file, const QString& code);
+    // Forgets every index, as a program that has read nothing yet.
+    void clear() { entries_.clear(); }
 
 private:
     struct Stamp {

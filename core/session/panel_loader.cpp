@@ -59,6 +59,14 @@ bool fileExists(const QString& path)
 
 } // namespace
 
+TableWriter tableWriterFor(const QString& fileName)
+{
+    for (const TableStep& step : kTableSteps)
+        if (fileName == QLatin1String(step.fileName))
+            return step.write;
+    return nullptr;
+}
+
 void PanelLoader::run()
 {
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session/panel_host.h"
+#include "core/sheets/table_step.h"
 
 // Fills every data tab for the current municipality: the fact sheet, weather
 // and calendar pages, the two documents, then the twelve tables, each from its
@@ -23,3 +24,6 @@ private:
     PanelHost& host_;
     int row_ = 1; // the next sheet row; shared by the tables of one tab
 };
+
+// The writer of the table a record file fills (its name in bases/); null for a file no tab reads.
+TableWriter tableWriterFor(const QString& fileName);

@@ -54,8 +54,9 @@ TEST(ClassBreaks, EveryValueFallsInExactlyTheClassThatBoundsIt)
             const int found = classes.classOf(value);
             ASSERT_GE(found, 0) << value;
             EXPECT_LE(value, classes.upper[found]);
-            if (found > 0)
+            if (found > 0) {
                 EXPECT_GT(value, classes.upper[found - 1]);
+            }
         }
         EXPECT_EQ(classes.classOf(-1), -1);
         EXPECT_EQ(classes.classOf(401), -1);

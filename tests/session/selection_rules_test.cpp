@@ -86,11 +86,11 @@ TEST_F(MunicipalitySessionTest, NamesGiveTheirCodeZoomLevelAndFichaIne)
         {"Huarina", true, 4, false, "020203"},
         {"Pequeño", true, 0, true, "050101"},
         {"Alto", true, 8, true, "080201"},
-        {"pequeño", false},
-        {"Pequeno", false},
-        {"Huarina ", false},
-        {"x' OR '1'='1", false},
-        {"", false},
+        {"pequeño", false, 0, false, ""},
+        {"Pequeno", false, 0, false, ""},
+        {"Huarina ", false, 0, false, ""},
+        {"x' OR '1'='1", false, 0, false, ""},
+        {"", false, 0, false, ""},
     };
     for (const auto& c : cases) {
         MunicipalitySession session(map_);

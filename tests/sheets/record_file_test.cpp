@@ -98,8 +98,9 @@ TEST_F(RecordFileTest, FindsTheMunicipalityAndReadsItsItems)
         const std::optional<int> found = file.FindMunicipalityRecord(c.code);
         EXPECT_EQ(found, c.found);
         EXPECT_EQ(RecordIndexCache().findMunicipalityRecord(file, c.code), c.found) << "through the index";
-        if (found)
+        if (found) {
             EXPECT_EQ(itemList(file.ReadItemRecords(*found)), c.items);
+        }
     }
 }
 

@@ -1,0 +1,73 @@
+#include "core/indicators/indicator_catalogue.h"
+
+#include "core/text/text_folding.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace {
+
+const char kCatalogue[] = ":/indicators/indicadores.csv";
+const int kColumns = 9;
+
+int sheetColumn(const QString& letter)
+{
+    return letter.size() == 1 && letter[0] >= u'A' && letter[0] <= u'Z' ? letter[0].unicode() - u'A' : -1;
+}
+
+Indicator parseLine(const QString& line)
+{
+    const QStringList parts = line.split(QLatin1Char(';'));
+    if (parts.size() != kColumns)
+        throw std::runtime_error("indicator catalogue: a line without nine fields: " + line.toStdString());
+    Indicator indicator;
+    indicator.id = parts[0];
+    indicator.title = parts[1];
+    indicator.unit = parts[2];
+    indicator.tab = parts[3];
+    indicator.fileName = parts[4];
+    indicator.label = parts[5];
+    if (parts[6] == QLatin1String("abajo")) {
+        indicator.place = ValuePlace::Below;
+    } else {
+        indicator.column = sheetColumn(parts[6]);
+        if (indicator.column < 0)
+            throw std::runtime_error("indicator catalogue: no column " + parts[6].toStdString());
+    }
+    indicator.source = parts[7];
+    indicator.hasTotal = parts[8] == QLatin1String("si");
+    return indicator;
+}
+
+QList<Indicator> readCatalogue()
+{
+    QFile file(QString::fromLatin1(kCatalogue));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("indicator catalogue missing from the program");
+    QList<Indicator> catalogue;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < lines.size(); ++i) // the first line names the fields
+        catalogue.append(parseLine(lines[i]));
+    return catalogue;
+}
+
+} // namespace
+
+const QList<Indicator>& indicatorCatalogue()
+{
+    static const QList<Indicator> catalogue = readCatalogue();
+    return catalogue;
+}
+
+Indicator fromTemplate(const Indicator& templ, const QString& label)
+{
+    const QString prefix = templ.label.chopped(1);
+    const QString name = label.mid(prefix.size()).trimmed();
+    Indicator indicator = templ;
+    indicator.id = templ.id + QLatin1Char(':') + foldForSearch(name).replace(QLatin1Char(' '), QLatin1Char('_'));
+    indicator.title = templ.title.arg(name);
+    indicator.label = label;
+    return indicator;
+}

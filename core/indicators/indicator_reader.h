@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/indicators/indicator_catalogue.h"
+#include "core/report/municipality_directory.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The indicators of a data folder for all its municipalities, read by the same table writers
+// that fill the tabs: a value is the number its tab shows in the indicator's cell.
+class IndicatorReader {
+public:
+    // The folder holding bases/. Throws std::runtime_error when its municipality layer cannot be read.
+    explicit IndicatorReader(const QString& programFolder);
+
+    // The map layer's municipalities; values come in this order.
+    const QList<MunicipalityEntry>& municipalities() const { return municipalities_; }
+
+    // The catalogue with each template expanded into one indicator per label the data holds.
+    QList<Indicator> catalogue();
+    std::optional<Indicator> find(const QString& id);
+
+    // One value per municipality; none where the file, the record or the label is missing, or
+    // where the cell holds no number ("s/d"). Kept until the record file changes.
+    const std::vector<std::optional<double>>& values(const Indicator& indicator);
+
+private:
+    struct FileStamp {
+        qint64 size = -1;
+        QDateTime modified;
+        QDateTime changed;
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    struct CachedValues {
+        FileStamp stamp;
+        std::vector<std::optional<double>> values;
+    };
+    FileStamp stampOf(const QString& fileName) const;
+    QString pathOf(const QString& fileName) const;
+    std::vector<std::optional<double>> readValues(const Indicator& indicator) const;
+    QStringList templateLabels(const Indicator& templ) const;
+
+    QString programFolder_;
+    QList<MunicipalityEntry> municipalities_;
+    QHash<QString, CachedValues> values_; // by indicator id
+};

@@ -1,0 +1,141 @@
+#include "core/indicators/indicator_catalogue.h"
+#include "core/indicators/indicator_reader.h"
+#include "core/report/headless_panels.h"
+#include "core/session/panel_loader.h"
+#include "tests/map/shapefile_fixture.h"
+#include "tests/sheets/record_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QHash>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cmath>
+
+namespace {
+
+const QString kSampleFolder = QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER "/");
+
+std::optional<double> valueOf(IndicatorReader& reader, const Indicator& indicator, const QString& code)
+{
+    const auto& values = reader.values(indicator);
+    for (qsizetype i = 0; i < reader.municipalities().size(); ++i)
+        if (reader.municipalities()[i].code == code)
+            return values[std::size_t(i)];
+    return std::nullopt;
+}
+
+// The number the loaded tab shows in the cell the indicator names, found in the whole tab.
+std::optional<double> shownInTab(HeadlessPanels& panels, const Indicator& indicator)
+{
+    PanelTab tab = PanelTab::FactSheet;
+    for (const TabEntry& entry : kTabTable)
+        if (QString::fromUtf8(entry.caption) == indicator.tab)
+            tab = entry.tab;
+    const SheetModel& sheet = panels.sheet(tab);
+    // The livestock products' tables stand one under the other and share their labels: the
+    // search starts at the table's heading.
+    const QHash<QString, QString> headings = {
+        {"carne.verid", "PRODUCCIÓN DE CARNE"}, {"leche.verid", "PRODUCCIÓN DE LECHE"},
+        {"huevo.verid", "PRODUCCIÓN DE HUEVO"}, {"cuero.verid", "PRODUCCIÓN DE CUERO"},
+        {"fibra.verid", "PRODUCCIÓN DE FIBRA"}};
+    bool inTable = !headings.contains(indicator.fileName);
+    for (const CellRef& cell : sheet.usedCells()) {
+        inTable = inTable || sheet.text(cell) == headings.value(indicator.fileName);
+        if (!inTable || sheet.text(cell) != indicator.label)
+            continue;
+        const CellRef at = indicator.place == ValuePlace::Below ? CellRef{cell.column, cell.row + 1}
+                                                                : CellRef{indicator.column, cell.row};
+        const CellValue value = sheet.value(at);
+        return value.kind == CellValue::Kind::Number ? std::optional<double>(value.number) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+TEST(IndicatorCatalogue, HoldsTheFixedIdsOnceEachWithTitleUnitAndSource)
+{
+    QSet<QString> ids;
+    for (const Indicator& indicator : indicatorCatalogue()) {
+        EXPECT_FALSE(ids.contains(indicator.id)) << indicator.id.toStdString();
+        ids.insert(indicator.id);
+        EXPECT_FALSE(indicator.title.isEmpty() || indicator.unit.isEmpty() || indicator.source.isEmpty())
+            << indicator.id.toStdString();
+        EXPECT_NE(tableWriterFor(indicator.fileName), nullptr) << indicator.fileName.toStdString();
+    }
+    for (const char* id : {"superficie_cultivada", "valor_agricola", "cabezas_ganado", "eventos_extremos", "ejecucion_riesgo"})
+        EXPECT_TRUE(ids.contains(QString::fromLatin1(id))) << id;
+}
+
+TEST(IndicatorValues, AreTheNumbersTheTabsShow)
+{
+    IndicatorReader reader(kSampleFolder);
+    ASSERT_EQ(reader.municipalities().size(), 337);
+    // Read off the sample data's tables for Sucre.
+    const struct {
+        const char* id;
+        double value;
+    } sucre[] = {
+        {"superficie_cultivada", 2849}, {"valor_agricola", 17992.83}, {"cabezas_ganado", 126406},
+        {"eventos_extremos", 10},       {"ejecucion_riesgo", 97.51},  {"cabezas_bovinos", 7724},
+        {"superficie_cultivo:quinua", -1},                             {"superficie_cultivo:mani", 430},
+    };
+    for (const auto& c : sucre) {
+        const std::optional<Indicator> indicator = reader.find(QString::fromLatin1(c.id));
+        ASSERT_TRUE(indicator) << c.id;
+        const std::optional<double> value = valueOf(reader, *indicator, "010101");
+        if (c.value < 0)
+            EXPECT_FALSE(value) << c.id << ": Sucre grows no quinoa";
+        else
+            EXPECT_EQ(value, c.value) << c.id;
+    }
+
+    // Every catalogue entry, for municipalities across the country, against the loaded tabs.
+    const QList<Indicator> catalogue = reader.catalogue();
+    ASSERT_GT(catalogue.size(), indicatorCatalogue().size()) << "the crops are listed";
+    QTemporaryDir cache;
+    for (const char* code : {"010101", "020101", "051201", "070901", "090101", "020203"}) {
+        HeadlessPanels panels(kSampleFolder, QString::fromLatin1(code), QStringLiteral("x"), cache.path());
+        PanelLoader(panels).runOrThrow();
+        for (const Indicator& indicator : catalogue)
+            EXPECT_EQ(valueOf(reader, indicator, QString::fromLatin1(code)), shownInTab(panels, indicator))
+                << code << " " << indicator.id.toStdString();
+    }
+}
+
+TEST(IndicatorValues, AreMissingWithoutARecordOrANumberAndFollowAChangedFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("bases"));
+    fixture::writeMiniBolivia(folder.filePath("bases"));
+    const QString agricultural = folder.filePath("bases/agricola.verid");
+    const auto write = [&](const QString& laPazArea) {
+        fixture::RecordFileBuilder()
+            .titles({"CULTIVO", "SUPERFICIE (ha)", "REND. (t/ha)", "PROD. (t)", "VALOR (miles de Bs)"})
+            .municipality("020101", {laPazArea, "1", "1", "1"})
+            .municipality("050101", {"250", "1", "1", "1"})
+            .municipality("050102", {"", "1", "1", "1"})
+            .writeTo(agricultural);
+    };
+    write("s/d");
+    IndicatorReader reader(folder.path());
+    const Indicator area = *reader.find("superficie_cultivada");
+    QStringList codes;
+    for (const MunicipalityEntry& entry : reader.municipalities())
+        codes << entry.code;
+    ASSERT_EQ(codes, QStringList({"020101", "050101", "050102", "080201"})) << "the lake has no code";
+    using Values = std::vector<std::optional<double>>;
+    EXPECT_EQ(reader.values(area), (Values{std::nullopt, 250.0, std::nullopt, std::nullopt}))
+        << "\"s/d\" and an empty cell are no value; a municipality without its record has none";
+    EXPECT_EQ(reader.values(*reader.find("cabezas_ganado")), Values(4)) << "no file, no values";
+
+    // A rewrite of the same size is told by its time, which the file system keeps in clock ticks.
+    QThread::msleep(30);
+    write("1200.5");
+    EXPECT_EQ(reader.values(area), (Values{1200.5, 250.0, std::nullopt, std::nullopt}));
+    EXPECT_FALSE(reader.find("no_existe"));
+}
+
+} // namespace
