@@ -38,7 +38,7 @@ void TBase::SaveMunicipalReport()
     }
     if (sheets.isEmpty())
         return statusBar()->showMessage(QString::fromUtf8(kNoTables).arg(session_->name()));
-    const QString path = platform_.askSavePath(this, reportFileName({session_->code(), session_->name()}));
+    const QString path = platform_.askSavePath(this, reportFileName({session_->code(), session_->name(), {}}));
     if (path.isEmpty())
         return;
     writeWorkbook(path, sheets);

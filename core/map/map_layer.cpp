@@ -29,13 +29,22 @@ MapRectangle MapLayer::extent() const
 void MapLayer::setRenderer(std::shared_ptr<ValueMapRenderer> renderer)
 {
     labelRenderer_.reset();
+    thematicRenderer_.reset();
     valueRenderer_ = std::move(renderer);
 }
 
 void MapLayer::setRenderer(std::shared_ptr<LabelRenderer> renderer)
 {
     valueRenderer_.reset();
+    thematicRenderer_.reset();
     labelRenderer_ = std::move(renderer);
+}
+
+void MapLayer::setRenderer(std::shared_ptr<ThematicRenderer> renderer)
+{
+    valueRenderer_.reset();
+    labelRenderer_.reset();
+    thematicRenderer_ = std::move(renderer);
 }
 
 // Zoom steps halve the extent and the window fit rescales it, so a ratio meant to equal a

@@ -25,8 +25,11 @@ public:
     // A layer has at most one renderer; setting one replaces the other.
     void setRenderer(std::shared_ptr<ValueMapRenderer> renderer);
     void setRenderer(std::shared_ptr<LabelRenderer> renderer);
+    void setRenderer(std::shared_ptr<ThematicRenderer> renderer);
     const ValueMapRenderer* valueRenderer() const { return valueRenderer_.get(); }
+    std::shared_ptr<ValueMapRenderer> sharedValueRenderer() const { return valueRenderer_; }
     const LabelRenderer* labelRenderer() const { return labelRenderer_.get(); }
+    const ThematicRenderer* thematicRenderer() const { return thematicRenderer_.get(); }
 
     bool visible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
@@ -50,6 +53,7 @@ private:
     MapSymbol symbol_;
     std::shared_ptr<ValueMapRenderer> valueRenderer_;
     std::shared_ptr<LabelRenderer> labelRenderer_;
+    std::shared_ptr<ThematicRenderer> thematicRenderer_;
     bool visible_ = true;
     std::optional<double> largestScaleRatio_;
 };

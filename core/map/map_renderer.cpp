@@ -20,16 +20,37 @@ constexpr double kSmallestLabelPixels = 7.0;
 // Labels are measured before they are placed; this many heights beyond the window they cannot show.
 constexpr double kLabelReachInHeights = 12;
 
-const MapSymbol& symbolFor(const MapLayer& layer, const Feature& feature, int classField)
-{
-    const ValueMapRenderer* renderer = layer.valueRenderer();
-    if (!renderer)
-        return layer.symbol();
-    if (classField < 0)
-        return renderer->unclassifiedSymbol();
-    const int valueClass = renderer->classOf(feature.attributes[classField]);
-    return valueClass < 0 ? renderer->unclassifiedSymbol() : renderer->symbol(valueClass);
-}
+// Which renderer gives a feature its symbol, and the fields it reads, found once a drawing.
+struct SymbolChoice {
+    const MapLayer& layer;
+    const ValueMapRenderer* values = nullptr;
+    int classField = -1;
+    const ThematicRenderer* thematic = nullptr;
+    int keyField = -1;
+
+    SymbolChoice(const MapLayer& layer, const Dataset& dataset) : layer(layer)
+    {
+        thematic = layer.thematicRenderer();
+        values = thematic ? thematic->base() : layer.valueRenderer();
+        if (values)
+            classField = dataset.fieldIndex(values->field());
+        if (thematic)
+            keyField = dataset.fieldIndex(thematic->keyField());
+    }
+
+    const MapSymbol& of(const Feature& feature) const
+    {
+        if (thematic && keyField >= 0)
+            if (const MapSymbol* symbol = thematic->symbolOf(feature.attributes[keyField]))
+                return *symbol;
+        if (!values)
+            return layer.symbol();
+        if (classField < 0)
+            return values->unclassifiedSymbol();
+        const int valueClass = values->classOf(feature.attributes[classField]);
+        return valueClass < 0 ? values->unclassifiedSymbol() : values->symbol(valueClass);
+    }
+};
 
 QPointF labelAnchor(const Feature& feature)
 {
@@ -79,11 +100,11 @@ void drawLabels(QPainter& painter, ShapePainter& shapes, const Viewport& view, c
 }
 
 // One path per symbol: a few large drawings cost far less than one per feature.
-void drawPolygons(ShapePainter& shapes, const MapLayer& layer, const Dataset& dataset, int classField)
+void drawPolygons(ShapePainter& shapes, const SymbolChoice& symbols, const Dataset& dataset)
 {
     std::vector<std::pair<const MapSymbol*, QPainterPath>> fills;
     for (const Feature& feature : dataset.features) {
-        const MapSymbol* symbol = &symbolFor(layer, feature, classField);
+        const MapSymbol* symbol = &symbols.of(feature);
         auto fill = std::find_if(fills.begin(), fills.end(), [&](const auto& f) { return f.first == symbol; });
         if (fill == fills.end()) {
             fills.emplace_back(symbol, QPainterPath());
@@ -95,10 +116,10 @@ void drawPolygons(ShapePainter& shapes, const MapLayer& layer, const Dataset& da
     shapes.fillsThenOutlines(fills);
 }
 
-void drawLinesAndPoints(ShapePainter& shapes, const MapLayer& layer, const Dataset& dataset, int classField)
+void drawLinesAndPoints(ShapePainter& shapes, const SymbolChoice& symbols, const Dataset& dataset)
 {
     for (const Feature& feature : dataset.features) {
-        const MapSymbol& symbol = symbolFor(layer, feature, classField);
+        const MapSymbol& symbol = symbols.of(feature);
         switch (feature.shape->kind()) {
         case ShapeKind::Polygon:
             shapes.drawPolygon(*feature.shape, symbol);
@@ -122,11 +143,11 @@ void drawLayer(QPainter& painter, const Viewport& view, const MapLayer& layer)
     const LabelRenderer* labels = layer.labelRenderer();
     const bool drawSymbols = !labels || labels->drawBackground();
     if (drawSymbols) {
-        const int classField = layer.valueRenderer() ? dataset->fieldIndex(layer.valueRenderer()->field()) : -1;
+        const SymbolChoice symbols(layer, *dataset);
         if (dataset->kind == ShapeKind::Polygon)
-            drawPolygons(shapes, layer, *dataset, classField);
+            drawPolygons(shapes, symbols, *dataset);
         else
-            drawLinesAndPoints(shapes, layer, *dataset, classField);
+            drawLinesAndPoints(shapes, symbols, *dataset);
     }
     if (labels)
         drawLabels(painter, shapes, view, layer);

@@ -132,6 +132,10 @@ void ShapePainter::fillsThenOutlines(const std::vector<std::pair<const MapSymbol
             continue;
         painter_.setBrush(symbol->color);
         painter_.drawPath(path);
+        if (symbol->hatch != Qt::NoBrush) {
+            painter_.setBrush(QBrush(symbol->hatchColor, symbol->hatch));
+            painter_.drawPath(path);
+        }
     }
     // Outlines are not smoothed either: lines a few pixels wide look the same to the eye, and
     // smoothing them costs several times more.

@@ -61,3 +61,18 @@ const TextSymbol& LabelRenderer::symbol(int index) const
         throw MapError(QStringLiteral("Símbolo de texto %1 fuera de rango.").arg(index));
     return symbol_;
 }
+
+void ThematicRenderer::setClasses(QHash<QString, int> classOfKey, std::vector<MapSymbol> classSymbols, MapSymbol noValue)
+{
+    classOfKey_ = std::move(classOfKey);
+    classSymbols_ = std::move(classSymbols);
+    noValue_ = std::move(noValue);
+}
+
+const MapSymbol* ThematicRenderer::symbolOf(const QString& key) const
+{
+    const auto found = classOfKey_.constFind(key);
+    if (found == classOfKey_.constEnd())
+        return nullptr;
+    return *found >= 0 && *found < int(classSymbols_.size()) ? &classSymbols_[std::size_t(*found)] : &noValue_;
+}

@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 // A Windows colour value, 0x00BBGGRR, as a colour.
@@ -20,6 +22,8 @@ struct MapSymbol {
     QColor outlineColor = Qt::black;
     int size = 1; // line and outline width, or point diameter, in pixels
     int style = 0;
+    Qt::BrushStyle hatch = Qt::NoBrush; // a pattern drawn over a fill, in the hatch colour
+    QColor hatchColor = Qt::black;
 };
 
 // How a label's text is drawn. The height is in map units, so labels keep their size on the
@@ -92,4 +96,30 @@ private:
     bool allowDuplicates_ = false;
     QSet<qsizetype> silencedFeatures_;
     TextSymbol symbol_;
+};
+
+// Colours features by classes that a table gives their key (a municipality's code): a key with
+// a class takes that class's symbol, a key listed without one the no-value symbol. Features
+// whose key the table does not list are drawn as the base renderer draws them.
+class ThematicRenderer {
+public:
+    ThematicRenderer(QString keyField, std::shared_ptr<const ValueMapRenderer> base)
+        : keyField_(std::move(keyField)), base_(std::move(base))
+    {
+    }
+    QString keyField() const { return keyField_; }
+    const ValueMapRenderer* base() const { return base_.get(); }
+    std::shared_ptr<const ValueMapRenderer> sharedBase() const { return base_; }
+
+    // classOfKey: each listed key's class, -1 for no value.
+    void setClasses(QHash<QString, int> classOfKey, std::vector<MapSymbol> classSymbols, MapSymbol noValue);
+    // The symbol of a listed key; null for a key the table does not list.
+    const MapSymbol* symbolOf(const QString& key) const;
+
+private:
+    QString keyField_;
+    std::shared_ptr<const ValueMapRenderer> base_;
+    QHash<QString, int> classOfKey_;
+    std::vector<MapSymbol> classSymbols_;
+    MapSymbol noValue_;
 };

@@ -16,13 +16,19 @@ QList<MunicipalityEntry> readMunicipalityDirectory(const QString& dataFolder)
     const auto dataset = connection.findDataset(QString::fromLatin1(layer_names::Municipalities));
     const int codeField = dataset->fieldIndex(QStringLiteral("CODSECCION"));
     const int nameField = dataset->fieldIndex(QStringLiteral("MUNICIPIO"));
+    const int departmentField = dataset->fieldIndex(QStringLiteral("DEPARTAM_1"));
     if (codeField < 0 || nameField < 0)
         throw MapError(QStringLiteral("La capa de municipios no tiene los campos CODSECCION y MUNICIPIO"));
     QList<MunicipalityEntry> entries;
     for (const Feature& feature : dataset->features) {
         const QString code = feature.attributes.value(codeField);
         if (isSafeMunicipalityCode(code))
-            entries.append({code, feature.attributes.value(nameField)});
+            entries.append({code, feature.attributes.value(nameField), feature.attributes.value(departmentField)});
     }
     return entries;
+}
+
+QString departmentName(const QString& layerValue)
+{
+    return layerValue == QLatin1String("Potosi") ? QStringLiteral("Potosí") : layerValue;
 }
