@@ -1,6 +1,8 @@
 // Drawing the municipality map at 1200 x 900 as the program draws it: detail layers by scale,
 // the selected municipality's outline, labels, through the control's own redraw. Needs the
 // sample data generated into the build folder.
+#include "core/indicators/indicator_reader.h"
+#include "core/indicators/thematic_map.h"
 #include "core/map/data_connection.h"
 #include "core/map/layer_names.h"
 #include "core/map/map_setup.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 
 #include <memory>
@@ -111,6 +114,24 @@ void BM_Redraw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Redraw)->Arg(9)->Arg(6)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same redraws with the municipalities coloured by an indicator (extreme events, quantiles).
+void BM_ThematicRedraw(benchmark::State& state)
+{
+    if (!haveData(state))
+        return;
+    ProgramMap program;
+    IndicatorReader reader(QFileInfo(kDataFolder).path());
+    const Indicator indicator = *reader.find(QStringLiteral("eventos_extremos"));
+    showThematicMap(program.map.model(), buildThematicMap(indicator, reader.municipalities(), reader.values(indicator),
+                                                          ClassMethod::Quantiles));
+    program.zoomTo(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        program.map.refresh();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ThematicRedraw)->Arg(9)->Arg(6)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // One frame of a drag: the last drawing moved under the pointer and painted.
 void BM_DragPanFrame(benchmark::State& state)

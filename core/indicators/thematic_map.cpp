@@ -94,7 +94,7 @@ void showDepartments(MapModel& map)
     SetDepartmentRenderer(map);
 }
 
-QRectF drawLegend(QPainter& painter, const ThematicMap& thematic, const QPointF& topLeft)
+QRectF drawLegend(QPainter& painter, const ThematicMap& thematic, const QPointF& anchor, Qt::Corner corner)
 {
     const qreal margin = 8, swatch = 14, gap = 6;
     QFont titleFont(QStringLiteral("Calibri"));
@@ -114,7 +114,11 @@ QRectF drawLegend(QPainter& painter, const ThematicMap& thematic, const QPointF&
     const qreal line = std::max(swatch, textMetrics.height()) + 3;
     const qreal height = titleMetrics.height() + textMetrics.height() + 4 + line * thematic.legend.size()
                          + textMetrics.height() + 4;
-    const QRectF box(topLeft, QSizeF(width + 2 * margin, height + 2 * margin));
+    const QSizeF size(width + 2 * margin, height + 2 * margin);
+    const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+    const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
+    const QRectF box(QPointF(right ? anchor.x() - size.width() : anchor.x(), bottom ? anchor.y() - size.height() : anchor.y()),
+                     size);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -43,5 +43,6 @@ void showThematicMap(MapModel& map, const ThematicMap& thematic);
 void showDepartments(MapModel& map);
 
 // The legend box: title, unit, each class with its colour, "Sin datos" and the source line,
-// with its top-left corner at the point. Returns the box drawn.
-QRectF drawLegend(QPainter& painter, const ThematicMap& thematic, const QPointF& topLeft);
+// with the given corner at the point. Returns the box drawn.
+QRectF drawLegend(QPainter& painter, const ThematicMap& thematic, const QPointF& anchor,
+                  Qt::Corner corner = Qt::TopLeftCorner);

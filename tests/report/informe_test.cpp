@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -121,6 +122,67 @@ TEST(Informe, DamagedRecordFileFailsOneMunicipalityAndTheOthersAreWritten)
     EXPECT_FALSE(run.errors.contains("010101")) << run.errors.toStdString();
     EXPECT_TRUE(QFile::exists(out.filePath("010101 Sucre.xlsx")));
     EXPECT_FALSE(QFile::exists(out.filePath("090101 Cobija.xlsx")));
+}
+
+TEST(Informe, IndicatorsListTheCatalogueAndWriteARankingAndAMap)
+{
+    QProcess list;
+    list.start(QStringLiteral(RUVEL_INFORME), {"--datos", kDataFolder, "--indicadores"});
+    ASSERT_TRUE(list.waitForFinished(60000));
+    EXPECT_EQ(list.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(QStringLiteral("eventos_extremos\tEventos climáticos extremos 2002-2010\teventos")));
+    EXPECT_GT(lines.size(), 100) << "the crops are listed one by one";
+
+    QTemporaryDir out;
+    const QString ranking = out.filePath("ranking.xlsx"), map = out.filePath("mapa.png");
+    const InformeRun run = informe({"--datos", kDataFolder, "--indicador", "superficie_cultivada", "--salida", ranking,
+                                    "--mapa", map, "--tamano", "800x600"});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+    EXPECT_EQ(QImage(map).size(), QSize(800, 600));
+
+    const QJsonObject cells = readWorkbookBack(ranking)[0].toObject()["cells"].toObject();
+    const auto text = [&](const char* cell) { return cells[cell].toObject()["value"].toVariant().toString(); };
+    EXPECT_EQ(QStringList({text("A1"), text("B1"), text("C1"), text("D1"), text("E1"), text("F1")}),
+              QStringList({"Posición", "Municipio", "Departamento", "Código", "Valor", "Participación (%)"}));
+    EXPECT_EQ(text("A2"), "1");
+    double previous = cells["E2"].toObject()["value"].toDouble();
+    int rows = 0, withValue = 0;
+    for (int row = 2; cells.contains(QStringLiteral("B%1").arg(row)); ++row, ++rows) {
+        const QJsonValue value = cells[QStringLiteral("E%1").arg(row)].toObject()["value"];
+        if (value.isDouble()) {
+            EXPECT_EQ(withValue, rows) << "the rows without a value come last";
+            EXPECT_LE(value.toDouble(), previous) << "row " << row;
+            previous = value.toDouble();
+            ++withValue;
+        }
+        EXPECT_EQ(text(qPrintable(QStringLiteral("D%1").arg(row))).size(), 6) << "the code stays text";
+    }
+    EXPECT_EQ(rows, 337);
+    EXPECT_EQ(withValue, 324);
+}
+
+TEST(Informe, IndicatorExitStatuses)
+{
+    QTemporaryDir out;
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{"--indicador", "no_existe", "--mapa", out.filePath("m.png")}, 1, "superficie_cultivada"},
+        {{"--indicador", "eventos_extremos"}, 2, "--salida"},
+        {{"--indicador", "eventos_extremos", "--salida", out.path()}, 2, ".xlsx"},
+        {{"--mapa", out.filePath("m.png")}, 2, "--indicador"},
+        {{"--indicador", "eventos_extremos", "--mapa", out.filePath("m.png"), "--tamano", "grande"}, 2, "ANCHOxALTO"},
+        {{"--indicadores", "010101"}, 2, "códigos"},
+    };
+    for (const auto& c : cases) {
+        const InformeRun run = informe(QStringList{"--datos", kDataFolder} + c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.says))) << run.errors.toStdString();
+    }
 }
 
 TEST(ProgressBar, ShowsCountAndTimeLeft)

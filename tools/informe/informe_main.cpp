@@ -1,10 +1,16 @@
 // ruvel-informe: the municipal report workbooks, without a window.
+#include "core/indicators/indicator_reader.h"
+#include "core/indicators/thematic_map.h"
+#include "core/map/map_model.h"
+#include "core/map/map_setup.h"
 #include "core/records/data_folder.h"
-#include "tools/informe/informe_options.h"
 #include "core/report/municipal_report.h"
+#include "core/report/ranking.h"
+#include "tools/informe/informe_options.h"
 #include "tools/informe/progress_bar.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QDir>
 #include <QHash>
 #include <QTemporaryDir>
@@ -25,8 +31,65 @@ QString outputPath(const InformeOptions& options, const MunicipalityEntry& munic
     return QDir(options.output).filePath(reportFileName(municipality));
 }
 
+void listIndicators(IndicatorReader& reader, FILE* out)
+{
+    for (const Indicator& indicator : reader.catalogue())
+        std::fprintf(out, "%s\t%s\t%s\n", qPrintable(indicator.id), qPrintable(indicator.title), qPrintable(indicator.unit));
+}
+
+// The whole country coloured by the indicator, with the legend in the lower left corner.
+bool writeThematicMap(const InformeOptions& options, const ThematicMap& thematic)
+{
+    MapModel map;
+    map.setSize(options.mapSize);
+    if (!setUpMunicipalityMap(map, QDir(options.dataFolder).filePath(QStringLiteral("bases"))))
+        return false;
+    showThematicMap(map, thematic);
+    QImage image = renderMapImage(map);
+    QPainter painter(&image);
+    const qreal margin = 16;
+    drawLegend(painter, thematic, QPointF(margin, image.height() - margin), Qt::BottomLeftCorner);
+    painter.end();
+    return image.save(options.mapPath, "PNG");
+}
+
+int runIndicator(const InformeOptions& options)
+{
+    try {
+        IndicatorReader reader(options.dataFolder);
+        if (options.listIndicators) {
+            listIndicators(reader, stdout);
+            return 0;
+        }
+        const std::optional<Indicator> indicator = reader.find(options.indicator);
+        if (!indicator) {
+            complain(QStringLiteral("indicador desconocido: %1; los indicadores son:").arg(options.indicator));
+            listIndicators(reader, stderr);
+            return 1;
+        }
+        const auto& values = reader.values(*indicator);
+        bool written = true;
+        if (!options.output.isEmpty())
+            writeRankingWorkbook(options.output, *indicator, rankMunicipalities(*indicator, reader.municipalities(), values));
+        if (!options.mapPath.isEmpty()) {
+            const ThematicMap thematic =
+                buildThematicMap(*indicator, reader.municipalities(), values, ClassMethod::Quantiles);
+            if (!writeThematicMap(options, thematic)) {
+                complain(QStringLiteral("no se pudo escribir el mapa %1").arg(options.mapPath));
+                written = false;
+            }
+        }
+        return written ? 0 : 1;
+    } catch (const std::exception& error) {
+        complain(QString::fromUtf8(error.what()));
+        return 1;
+    }
+}
+
 int run(const InformeOptions& options)
 {
+    if (options.listIndicators || !options.indicator.isEmpty())
+        return runIndicator(options);
     QList<MunicipalityEntry> directory;
     try {
         directory = readMunicipalityDirectory(options.dataFolder);
@@ -76,7 +139,16 @@ int run(const InformeOptions& options)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Maps and legends are drawn with fonts, which need a GUI application: one that never shows
+    // anything, so no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // That warning tells of a runtime folder a tool that opens no window never uses.
+    static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+            defaultHandler(type, context, message);
+    });
+    QGuiApplication app(argc, argv);
     const InformeOptions options =
         parseInformeArguments(QCoreApplication::arguments().mid(1), locateDataFolder(QCoreApplication::applicationDirPath()));
     if (options.help) {

@@ -2,17 +2,26 @@
 
 #include "core/records/data_folder.h"
 
+#include <QRegularExpression>
+
 const char kInformeUsage[] =
     "Uso: ruvel-informe [--datos CARPETA] [--salida RUTA] CODIGO...\n"
     "     ruvel-informe [--datos CARPETA] [--salida CARPETA] --todos\n"
+    "     ruvel-informe [--datos CARPETA] --indicadores\n"
+    "     ruvel-informe [--datos CARPETA] --indicador ID [--salida RANKING.xlsx] [--mapa MAPA.png [--tamano ANCHOxALTO]]\n"
     "\n"
     "Escribe las tablas de cada municipio en un libro de hoja de cálculo (.xlsx),\n"
     "con el mismo aspecto que en Ruvel: una hoja por pestaña con datos.\n"
+    "Con --indicador, el ranking nacional de un indicador como libro y su mapa temático como imagen.\n"
     "\n"
     "  --datos CARPETA   carpeta de datos (la que contiene bases/); por omisión, la del programa\n"
     "  --salida RUTA     archivo .xlsx para un solo código, o carpeta de los libros;\n"
     "                    por omisión, la carpeta actual\n"
     "  --todos           todos los municipios de la capa de municipios\n"
+    "  --indicadores     lista los indicadores: identificador, título y unidad\n"
+    "  --indicador ID    el indicador del ranking (--salida) o del mapa (--mapa)\n"
+    "  --mapa ARCHIVO    el mapa temático del país con su leyenda, en PNG\n"
+    "  --tamano AxB      el tamaño del mapa en píxeles; por omisión, 1600x1200\n"
     "  -h, --ayuda       muestra esta ayuda\n"
     "\n"
     "CODIGO es el código de seis cifras del municipio, por ejemplo 020101.\n";
@@ -23,6 +32,8 @@ InformeOptions parseInformeArguments(const QStringList& arguments, const DataFol
     options.dataFolder = programFolder.path;
     options.dataFolderShared = programFolder.shared;
     options.output = QStringLiteral(".");
+    bool outputGiven = false;
+    QString size;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const auto value = [&](QString& target) {
@@ -35,8 +46,18 @@ InformeOptions parseInformeArguments(const QStringList& arguments, const DataFol
             value(options.dataFolder);
             options.dataFolderShared = false;
         }
-        else if (argument == QLatin1String("--salida"))
+        else if (argument == QLatin1String("--salida")) {
             value(options.output);
+            outputGiven = true;
+        }
+        else if (argument == QLatin1String("--indicadores"))
+            options.listIndicators = true;
+        else if (argument == QLatin1String("--indicador"))
+            value(options.indicator);
+        else if (argument == QLatin1String("--mapa"))
+            value(options.mapPath);
+        else if (argument == QLatin1String("--tamano"))
+            value(size);
         else if (argument == QLatin1String("--todos"))
             options.all = true;
         else if (argument == QLatin1String("-h") || argument == QLatin1String("--ayuda"))
@@ -49,6 +70,36 @@ InformeOptions parseInformeArguments(const QStringList& arguments, const DataFol
             return options;
     }
     if (options.help)
+        return options;
+    const bool indicatorWork = options.listIndicators || !options.indicator.isEmpty() || !options.mapPath.isEmpty();
+    if (indicatorWork) {
+        if (options.all || !options.codes.isEmpty())
+            options.error = QStringLiteral("--indicadores e --indicador no admiten códigos ni --todos");
+        else if (options.listIndicators && !options.indicator.isEmpty())
+            options.error = QStringLiteral("--indicadores no admite --indicador");
+        else if (!options.listIndicators && options.indicator.isEmpty())
+            options.error = QStringLiteral("--mapa necesita --indicador");
+        else if (!options.indicator.isEmpty() && !outputGiven && options.mapPath.isEmpty())
+            options.error = QStringLiteral("--indicador necesita --salida RANKING.xlsx o --mapa MAPA.png");
+        else if (!options.indicator.isEmpty() && outputGiven
+                 && !options.output.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+            options.error = QStringLiteral("--salida de un ranking es un archivo .xlsx");
+        if (!outputGiven)
+            options.output.clear();
+    } else if (!size.isEmpty()) {
+        options.error = QStringLiteral("--tamano es para --mapa");
+    }
+    if (!size.isEmpty() && options.error.isEmpty()) {
+        const QStringList sides = size.split(QRegularExpression(QStringLiteral("[x×X]")));
+        bool wide = false, high = false;
+        const int width = sides.size() == 2 ? sides[0].toInt(&wide) : 0;
+        const int height = sides.size() == 2 ? sides[1].toInt(&high) : 0;
+        if (!wide || !high || width < 200 || height < 200 || width > 10000 || height > 10000)
+            options.error = QStringLiteral("--tamano espera ANCHOxALTO entre 200 y 10000 píxeles, por ejemplo 1600x1200");
+        else
+            options.mapSize = QSize(width, height);
+    }
+    if (indicatorWork || !options.error.isEmpty())
         return options;
     if (options.all && !options.codes.isEmpty())
         options.error = QStringLiteral("--todos no admite códigos");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,10 @@ struct InformeOptions {
     QString output;       // a .xlsx file for one code, otherwise a folder; "." by default
     QStringList codes;
     bool all = false;
+    bool listIndicators = false; // --indicadores
+    QString indicator;           // --indicador: a ranking workbook (--salida) and/or a map (--mapa)
+    QString mapPath;
+    QSize mapSize{1600, 1200};
     bool help = false;
     QString error;        // set for a usage error
 };

@@ -1,0 +1,100 @@
+#include "core/report/ranking.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QLocale>
+
+#include <algorithm>
+#include <stdexcept>
+#include <xlsxwriter.h>
+
+namespace {
+
+const char* const kHeaders[] = {"Posición", "Municipio", "Departamento", "Código", "Valor", "Participación (%)"};
+
+void check(lxw_error error, const QString& path)
+{
+    if (error != LXW_NO_ERROR)
+        throw std::runtime_error(
+            QStringLiteral("No se pudo escribir %1: %2").arg(path, QString::fromUtf8(lxw_strerror(error))).toStdString());
+}
+
+QByteArray utf8(const QString& text)
+{
+    return text.toUtf8();
+}
+
+} // namespace
+
+QList<RankingRow> rankMunicipalities(const Indicator& indicator, const QList<MunicipalityEntry>& municipalities,
+                                     const std::vector<std::optional<double>>& values)
+{
+    QList<RankingRow> rows;
+    double total = 0;
+    for (qsizetype i = 0; i < municipalities.size(); ++i) {
+        const std::optional<double> value = std::size_t(i) < values.size() ? values[std::size_t(i)] : std::nullopt;
+        rows.append({0, municipalities[i], value, std::nullopt});
+        total += value.value_or(0);
+    }
+    QCollator collator(QLocale(QLocale::Spanish));
+    std::stable_sort(rows.begin(), rows.end(), [&](const RankingRow& a, const RankingRow& b) {
+        if (a.value.has_value() != b.value.has_value())
+            return a.value.has_value();
+        if (a.value && *a.value != *b.value)
+            return *a.value > *b.value;
+        return collator.compare(a.municipality.name, b.municipality.name) < 0;
+    });
+    for (qsizetype i = 0; i < rows.size() && rows[i].value; ++i) {
+        const bool tied = i > 0 && *rows[i - 1].value == *rows[i].value;
+        rows[i].position = tied ? rows[i - 1].position : int(i + 1);
+        if (indicator.hasTotal && total != 0)
+            rows[i].share = 100 * *rows[i].value / total;
+    }
+    return rows;
+}
+
+QList<RankingRow> inDepartment(const QList<RankingRow>& rows, const QString& department)
+{
+    if (department.isEmpty())
+        return rows;
+    QList<RankingRow> kept;
+    for (const RankingRow& row : rows)
+        if (departmentName(row.municipality.department) == departmentName(department))
+            kept.append(row);
+    return kept;
+}
+
+void writeRankingWorkbook(const QString& path, const Indicator& indicator, const QList<RankingRow>& rows)
+{
+    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+    if (!workbook)
+        throw std::runtime_error(QStringLiteral("No se pudo crear el libro %1").arg(path).toStdString());
+    const int columns = indicator.hasTotal ? 6 : 5;
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Ranking");
+    lxw_format* header = workbook_add_format(workbook);
+    format_set_bold(header);
+    lxw_format* number = workbook_add_format(workbook);
+    format_set_num_format(number, "#,##0.00");
+    for (int c = 0; c < columns; ++c)
+        worksheet_write_string(sheet, 0, lxw_col_t(c), kHeaders[c], header);
+    worksheet_set_column(sheet, 1, 2, 28, nullptr);
+    worksheet_set_column(sheet, 4, 5, 16, nullptr);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const RankingRow& row = rows[i];
+        const lxw_row_t r = lxw_row_t(i + 1);
+        if (row.position > 0)
+            worksheet_write_number(sheet, r, 0, row.position, nullptr);
+        worksheet_write_string(sheet, r, 1, utf8(row.municipality.name).constData(), nullptr);
+        worksheet_write_string(sheet, r, 2, utf8(departmentName(row.municipality.department)).constData(), nullptr);
+        worksheet_write_string(sheet, r, 3, utf8(row.municipality.code).constData(), nullptr);
+        if (row.value)
+            worksheet_write_number(sheet, r, 4, *row.value, number);
+        if (row.share)
+            worksheet_write_number(sheet, r, 5, *row.share, number);
+    }
+    worksheet_freeze_panes(sheet, 1, 0);
+    const lxw_error closed = workbook_close(workbook);
+    if (closed != LXW_NO_ERROR)
+        QFile::remove(path);
+    check(closed, path);
+}
