@@ -230,4 +230,33 @@ TEST_F(SelectionFlow, CtrlSSavesTheShownTablesOnceAMunicipalityIsSelected)
     EXPECT_EQ(saved.read(2), "PK"); // a zip container, as every .xlsx is
 }
 
+TEST_F(SelectionFlow, ColouringByAnIndicatorKeepsTheOutlineAndDepartmentsComeBackExactly)
+{
+    ModalWatcher watcher;
+    pick(QStringLiteral("Uyuni (Thola Pampa)"));
+    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Uyuni (Thola Pampa)"), 5000);
+    MapPanel& panel = *window().mapPanel();
+    QTest::qWait(50);
+    const QImage departments = panel.Map1->grab().toImage();
+
+    ASSERT_TRUE(panel.colourBy(QStringLiteral("eventos_extremos")));
+    QTest::qWait(50);
+    const QImage coloured = panel.Map1->grab().toImage();
+    EXPECT_NE(coloured, departments);
+    const QPoint centre = panel.Map1->rect().center();
+    QTest::mouseMove(panel.Map1, centre);
+    EXPECT_TRUE(panel.Label1->text().endsWith(QStringLiteral(" eventos")) || panel.Label1->text().endsWith("Sin datos"))
+        << panel.Label1->text().toStdString();
+    EXPECT_FALSE(window().selectedShape().isEmpty()) << "the selection stays outlined";
+
+    EXPECT_FALSE(panel.colourBy(QStringLiteral("no_existe")));
+    ASSERT_TRUE(panel.colourBy(QString()));
+    QTest::qWait(50);
+    EXPECT_EQ(panel.Map1->grab().toImage(), departments);
+    QTest::mouseMove(panel.Map1, centre + QPoint(1, 0));
+    EXPECT_TRUE(panel.Label1->text().startsWith(QStringLiteral("Latitud")));
+    EXPECT_FALSE(panel.Label1->text().contains(QStringLiteral("eventos")));
+    EXPECT_TRUE(watcher.texts.isEmpty());
+}
+
 } // namespace
