@@ -112,7 +112,7 @@ QStringList IndicatorReader::templateLabels(const Indicator& templ) const
         // The labels found before a damaged record stay.
     }
     QStringList sorted(labels.begin(), labels.end());
-    QCollator collator(QLocale(QLocale::Spanish));
+    QCollator collator{QLocale(QLocale::Spanish)};
     std::sort(sorted.begin(), sorted.end(), collator);
     return sorted;
 }

@@ -36,7 +36,7 @@ QList<RankingRow> rankMunicipalities(const Indicator& indicator, const QList<Mun
         rows.append({0, municipalities[i], value, std::nullopt});
         total += value.value_or(0);
     }
-    QCollator collator(QLocale(QLocale::Spanish));
+    QCollator collator{QLocale(QLocale::Spanish)};
     std::stable_sort(rows.begin(), rows.end(), [&](const RankingRow& a, const RankingRow& b) {
         if (a.value.has_value() != b.value.has_value())
             return a.value.has_value();
