@@ -1,5 +1,7 @@
 #include "ui/map_panel.h"
 
+#include "core/indicators/indicator_reader.h"
+
 #include "ui/artwork.h"
 #include "ui/browser_widget.h"
 #include "ui/error_report.h"

@@ -255,13 +255,6 @@ void MapPanel::cxButton9Click()
 void MapPanel::cxButton8Click()
 {
     setViewButtonLook(cxButton9, false);
-    connect(thematicBar->ColorearPor, &LazyComboBox::aboutToShowPopup, this, [this] {
-        reportingErrors(this, [this] {
-            if (!thematicBar->hasIndicators())
-                thematicBar->setIndicators(indicators().catalogue());
-        });
-    });
-    connect(thematicBar, &ThematicBar::changed, this, handle(&MapPanel::ColorearPorChange));
     setViewButtonLook(cxButton8, true);
     Map1->show();
     thematicBar->show();
