@@ -77,9 +77,7 @@ TBase::~TBase()
 
 void TBase::setProgramFolder(const QString& folder, bool shared)
 {
-    programFolder_ = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    programFolderShared_ = shared;
-    dataTabs_->setProgramFolder(programFolder_, shared);
+    dataTabs_->setProgramFolder(folder, shared);
 }
 
 void TBase::FormCreate()
@@ -91,7 +89,7 @@ void TBase::FormCreate()
 void TBase::FormShow()
 {
     mapPanel_->resetZoomPosition();
-    if (!mapPanel_->BuildMap(programFolder_ + QStringLiteral("bases")))
+    if (!mapPanel_->BuildMap(programFolder() + QStringLiteral("bases")))
         return;
     dataTabs_->openStartPage();
     mapPanel_->cxComboBox1->setFocus();

@@ -28,8 +28,8 @@ public:
 
     // The program folder, with a trailing separator: the executable's folder, or the installed
     // data folder when the executable has none beside it (then shared: nothing is written there).
-    QString programFolder() const { return programFolder_; }
-    bool programFolderShared() const { return programFolderShared_; }
+    QString programFolder() const { return dataTabs_->programFolder(); }
+    bool programFolderShared() const { return !dataTabs_->mayWriteInProgramFolder(); }
     void setProgramFolder(const QString& folder, bool shared = false);
 
     // The selector's text as the program sets it; raises the value-changed handler like a user's pick.
@@ -73,8 +73,6 @@ private:
     void showSearchFailure(const QString& name);
 
     Platform platform_;
-    QString programFolder_;
-    bool programFolderShared_ = false;
     bool shownOnce_ = false;
     MapPanel* mapPanel_ = nullptr;
     MunicipalitySession* session_ = nullptr; // on the map panel's map

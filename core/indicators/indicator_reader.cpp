@@ -71,12 +71,6 @@ QString IndicatorReader::pathOf(const QString& fileName) const
     return QDir(programFolder_).filePath(QStringLiteral("bases/") + fileName);
 }
 
-IndicatorReader::FileStamp IndicatorReader::stampOf(const QString& fileName) const
-{
-    const QFileInfo info(pathOf(fileName));
-    return {info.exists() ? info.size() : -1, info.lastModified(), info.metadataChangeTime()};
-}
-
 std::vector<std::optional<double>> IndicatorReader::readValues(const Indicator& indicator) const
 {
     std::vector<std::optional<double>> values(municipalities_.size());
@@ -91,7 +85,7 @@ std::vector<std::optional<double>> IndicatorReader::readValues(const Indicator& 
 
 const std::vector<std::optional<double>>& IndicatorReader::values(const Indicator& indicator)
 {
-    const FileStamp stamp = stampOf(indicator.fileName);
+    const FileStamp stamp = fileStamp(pathOf(indicator.fileName));
     CachedValues& cached = values_[indicator.id];
     if (cached.stamp != stamp || cached.values.size() != std::size_t(municipalities_.size()))
         cached = {stamp, readValues(indicator)};

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/indicators/indicator_catalogue.h"
+#include "core/records/file_stamp.h"
 #include "core/report/municipality_directory.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -30,17 +30,10 @@ public:
     const std::vector<std::optional<double>>& values(const Indicator& indicator);
 
 private:
-    struct FileStamp {
-        qint64 size = -1;
-        QDateTime modified;
-        QDateTime changed;
-        friend bool operator==(const FileStamp&, const FileStamp&) = default;
-    };
     struct CachedValues {
         FileStamp stamp;
         std::vector<std::optional<double>> values;
     };
-    FileStamp stampOf(const QString& fileName) const;
     QString pathOf(const QString& fileName) const;
     std::vector<std::optional<double>> readValues(const Indicator& indicator) const;
     QStringList templateLabels(const Indicator& templ) const;

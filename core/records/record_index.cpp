@@ -2,7 +2,6 @@
 
 #include "core/records/municipality_code.h"
 
-#include <QFileInfo>
 
 namespace {
 
@@ -58,8 +57,7 @@ std::optional<int> RecordIndexCache::findMunicipalityRecord(RecordFile& file, co
 {
     if (!isSafeMunicipalityCode(code))
         return file.FindMunicipalityRecord(code);
-    const QFileInfo info(file.path());
-    const Stamp stamp{info.size(), info.lastModified(), info.metadataChangeTime(), file.recordCount()};
+    const Stamp stamp{fileStamp(file.path()), file.recordCount()};
     Entry& entry = entries_[file.path()];
     if (entry.index && entry.stamp == stamp) {
         const std::optional<int> found = entry.index->find(code);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/records/file_stamp.h"
 #include "core/records/record_file.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QString>
 
@@ -38,9 +38,7 @@ public:
 
 private:
     struct Stamp {
-        qint64 size = -1;
-        QDateTime modified;
-        QDateTime changed;
+        FileStamp file;
         int recordCount = 0;
         friend bool operator==(const Stamp&, const Stamp&) = default;
     };
