@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/map/navigation.h"
+#include "core/report/ranking.h"
 #include "ui/platform.h"
 
 #include <QString>
@@ -98,6 +99,10 @@ public:
 signals:
     // The user asked for a search: the search button, or a new selector value.
     void searchRequested();
+    // The municipalities took an indicator's colours; rows rank them by it.
+    void indicatorShown(const Indicator& indicator, const QList<RankingRow>& rows);
+    // The map went back to the departments' colours.
+    void departmentsShown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

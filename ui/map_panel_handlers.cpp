@@ -4,6 +4,7 @@
 
 #include "core/indicators/indicator_reader.h"
 #include "core/indicators/thematic_map.h"
+#include "core/report/ranking.h"
 #include "core/session/municipality_session.h"
 #include "ui/thematic_bar.h"
 #include "ui/browser_widget.h"
@@ -197,6 +198,7 @@ void MapPanel::ColorearPorChange()
         showDepartments(Map1->model());
         Map1->setLegend(std::nullopt);
         Map1->refresh();
+        emit departmentsShown();
         return;
     }
     IndicatorReader& reader = indicators();
@@ -211,6 +213,7 @@ void MapPanel::ColorearPorChange()
     showThematicMap(Map1->model(), thematic);
     Map1->setLegend(thematic);
     Map1->refresh();
+    emit indicatorShown(*indicator, rankMunicipalities(*indicator, reader.municipalities(), values));
 }
 
 // Every button acts alike. Identify lasts one press: found or not, the map goes back to pan mode.
