@@ -111,6 +111,11 @@ QIcon tabImage(int index)
         p.drawEllipse(QPointF(16, 11), 4, 4);
         p.drawArc(QRectF(8, 17, 16, 14), 0, 180 * 16);
         break;
+    case 10: // national ranking: a podium
+        p.drawRect(QRectF(6, 17, 7, 9));
+        p.drawRect(QRectF(13, 10, 7, 16));
+        p.drawRect(QRectF(20, 20, 7, 6));
+        break;
     case 14: // calendar
         p.drawRect(QRectF(7, 8, 18, 17));
         p.drawLine(QPointF(7, 13), QPointF(25, 13));

@@ -1,12 +1,14 @@
 // The data tabs: built from the tab table, filled by the panel loader, and the sheets' copy menu.
 #include "ui/data_tabs.h"
 
+#include "core/indicators/indicator_cells.h"
 #include "core/records/municipality_code.h"
 #include "core/session/municipality_session.h"
 #include "core/session/panel_loader.h"
 #include "ui/artwork.h"
 #include "ui/browser_widget.h"
 #include "ui/error_report.h"
+#include "ui/ranking_page.h"
 #include "ui/sheet_grid.h"
 #include "ui/widget_naming.h"
 #include "ui/wrapping_tab_bar.h"
@@ -23,6 +25,8 @@ namespace {
 
 const char kStartCaption[] = "  Video Tutorial   ";
 const int kStartImage = 16;
+const char kRankingCaption[] = "Ranking nacional";
+const int kRankingImage = 10;
 
 // What "Copiar" puts on the clipboard when nothing is selected on the sheet
 // that opened the menu: the start of its title and header rows.
@@ -80,8 +84,18 @@ DataTabs::DataTabs(const Platform& platform, const MunicipalitySession& session,
     Memo1 = named(new QPlainTextEdit(cxTabSheet9), "Memo1");
     Memo1->hide();
 
+    RankingNacional = named(new QWidget(cxPageControl1), "RankingNacional");
+    rankingPage = new RankingPage(RankingNacional);
+    auto* rankingLayout = new QVBoxLayout(RankingNacional);
+    rankingLayout->setContentsMargins(0, 0, 0, 0);
+    rankingLayout->addWidget(rankingPage);
+    cxPageControl1->addTab(RankingNacional, QString::fromUtf8(kRankingCaption));
+    setTabImage(RankingNacional, kRankingImage);
+    setTabSheetVisible(RankingNacional, false);
+
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
     Copiar1 = named(PopupMenu1->addAction(QStringLiteral("Copiar")), "Copiar1");
+    ColorearMapa = named(PopupMenu1->addAction(QStringLiteral("Colorear el mapa por este dato")), "ColorearMapa");
     wireEvents();
 }
 
@@ -99,7 +113,14 @@ void DataTabs::wireEvents()
             [this](Qt::MouseButton button) { reportingErrors(this, [&] { cxSpreadSheet2MouseDown(button); }); });
     connect(cxSpreadSheet6, &SheetGrid::mouseDown, this,
             [this](Qt::MouseButton button) { reportingErrors(this, [&] { cxSpreadSheet6MouseDown(button); }); });
+    for (SheetGrid* grid : {cxSpreadSheet3, cxSpreadSheet4, cxSpreadSheet1})
+        connect(grid, &SheetGrid::mouseDown, this, [this, grid](Qt::MouseButton button) {
+            if (button == Qt::RightButton)
+                reportingErrors(this, [&] { openSheetMenu(grid, false); });
+        });
     connect(Copiar1, &QAction::triggered, this, [this] { reportingErrors(this, [this] { Copiar1Click(); }); });
+    connect(ColorearMapa, &QAction::triggered, this, [this] { reportingErrors(this, [this] { ColorearMapaClick(); }); });
+    connect(rankingPage, &RankingPage::municipalityChosen, this, &DataTabs::municipalityChosen);
 }
 
 void DataTabs::setProgramFolder(const QString& folder, bool shared)
@@ -225,18 +246,52 @@ void DataTabs::cxButton14Click()
 
 void DataTabs::cxSpreadSheet2MouseDown(Qt::MouseButton button)
 {
-    if (button == Qt::RightButton) {
-        menuSheet_ = cxSpreadSheet2;
-        PopupMenu1->popup(QCursor::pos());
-    }
+    if (button == Qt::RightButton)
+        openSheetMenu(cxSpreadSheet2, true);
 }
 
 void DataTabs::cxSpreadSheet6MouseDown(Qt::MouseButton button)
 {
-    if (button == Qt::RightButton) {
-        menuSheet_ = cxSpreadSheet6;
-        PopupMenu1->popup(QCursor::pos());
-    }
+    if (button == Qt::RightButton)
+        openSheetMenu(cxSpreadSheet6, true);
+}
+
+void DataTabs::openSheetMenu(SheetGrid* grid, bool withCopy)
+{
+    const std::optional<CellRef> cell = grid->pressedCell();
+    const std::optional<Indicator> indicator = cell ? indicatorAt(grid->sheet(), *cell) : std::nullopt;
+    menuIndicatorId_ = indicator ? indicator->id : QString();
+    if (!withCopy && !indicator)
+        return;
+    menuSheet_ = withCopy ? grid : menuSheet_;
+    Copiar1->setVisible(withCopy);
+    ColorearMapa->setVisible(indicator.has_value());
+    if (indicator)
+        ColorearMapa->setStatusTip(indicator->title);
+    PopupMenu1->popup(QCursor::pos());
+}
+
+void DataTabs::ColorearMapaClick()
+{
+    if (!menuIndicatorId_.isEmpty())
+        emit colourMapRequested(menuIndicatorId_);
+}
+
+void DataTabs::showRanking(const Indicator& indicator, const QList<RankingRow>& rows)
+{
+    rankingPage->setRanking(indicator, rows);
+    setTabSheetVisible(RankingNacional, true);
+}
+
+void DataTabs::hideRanking()
+{
+    setTabSheetVisible(RankingNacional, false);
+    rankingPage->setRanking({}, {});
+}
+
+bool DataTabs::isRankingCurrent() const
+{
+    return cxPageControl1->currentWidget() == RankingNacional && isTabSheetVisible(RankingNacional);
 }
 
 void DataTabs::Copiar1Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/ranking.h"
 #include "core/session/panel_host.h"
 #include "core/sheets/tab_table.h"
 #include "ui/platform.h"
@@ -17,6 +18,7 @@ class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
+class RankingPage;
 class SheetGrid;
 
 // The main window's right side: one tab for each entry of the tab table, holding a web page or
@@ -48,6 +50,9 @@ public:
     SheetGrid* cxSpreadSheet6 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Copiar1 = nullptr;
+    QAction* ColorearMapa = nullptr; // "Colorear el mapa por este dato", on a number of the catalogue
+    QWidget* RankingNacional = nullptr; // the tab, shown while the map is coloured by an indicator
+    RankingPage* rankingPage = nullptr;
     QList<QIcon> cxImageListLarge;
 
     QWidget* tabPage(PanelTab tab) const { return tabPages_[std::size_t(tab)]; }
@@ -73,6 +78,11 @@ public:
     // Before a search: the first tab takes its municipality caption, the sheets are emptied.
     void prepareForSearch();
 
+    // The ranking of the indicator the map is coloured by; hidden when it goes back to departments.
+    void showRanking(const Indicator& indicator, const QList<RankingRow>& rows);
+    void hideRanking();
+    bool isRankingCurrent() const;
+
     // Handlers.
     void LoadPanels();
     void cxButton13Click(); // "Ficha INE"
@@ -80,6 +90,7 @@ public:
     void cxSpreadSheet2MouseDown(Qt::MouseButton button);
     void cxSpreadSheet6MouseDown(Qt::MouseButton button);
     void Copiar1Click();
+    void ColorearMapaClick();
 
     // PanelHost.
     QString programFolder() const override { return programFolder_; }
@@ -96,9 +107,16 @@ public:
 
 signals:
     void pdmAvailable(bool available);
+    // "Colorear el mapa por este dato" on a table's number.
+    void colourMapRequested(const QString& indicatorId);
+    // A municipality clicked in the ranking.
+    void municipalityChosen(const QString& name);
 
 private:
     void wireEvents();
+    // The right button on a table: the menu, with "Copiar" where the sheet has it and the
+    // colouring entry where the cell holds an indicator's number; nothing if neither.
+    void openSheetMenu(SheetGrid* grid, bool withCopy);
 
     Platform platform_;
     const MunicipalitySession& session_;
@@ -110,4 +128,5 @@ private:
     QUrl ineAtlasAddress_; // what "Ficha INE" opens: the last load's, until the next
     QUrl pdmDocument_;     // what "PDM" opens: the last load's, until the next
     SheetGrid* menuSheet_ = nullptr; // the sheet whose menu was opened last
+    QString menuIndicatorId_;        // the indicator of the cell that opened it
 };

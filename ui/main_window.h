@@ -56,6 +56,8 @@ public:
     void cxButton12Click();
     // Ctrl+S: the visible data tabs of the current municipality as a workbook (main_window_report.cpp).
     void SaveMunicipalReport();
+    // Ctrl+S on "Ranking nacional": the ranking of the chosen department (all when none) as a workbook.
+    void SaveRanking();
 
 signals:
     // A panel load has run to its end (or stopped at a failing step).

@@ -4,6 +4,8 @@
 #include "ui/error_report.h"
 #include "ui/sheet_grid.h"
 #include "core/report/municipal_report.h"
+#include "core/report/ranking.h"
+#include "ui/ranking_page.h"
 #include "core/report/workbook_writer.h"
 
 #include <QAction>
@@ -12,7 +14,7 @@
 
 void TBase::wireReportEvents()
 {
-    auto* save = new QAction(QStringLiteral("Guardar las tablas del municipio…"), this);
+    auto* save = new QAction(QStringLiteral("Guardar las tablas del municipio o el ranking…"), this);
     save->setObjectName(QStringLiteral("GuardarTablas"));
     save->setShortcut(QKeySequence::Save);
     save->setShortcutContext(Qt::WindowShortcut);
@@ -29,6 +31,8 @@ const char kNoTables[] = "El municipio «%1» no tiene tablas que guardar.";
 
 void TBase::SaveMunicipalReport()
 {
+    if (dataTabs_->isRankingCurrent())
+        return SaveRanking();
     if (!session_->isShown())
         return statusBar()->showMessage(QString::fromUtf8(kNoMunicipality));
     QList<WorkbookSheet> sheets;
@@ -42,4 +46,15 @@ void TBase::SaveMunicipalReport()
     if (path.isEmpty())
         return;
     writeWorkbook(path, sheets);
+}
+
+void TBase::SaveRanking()
+{
+    const RankingPage& page = *dataTabs_->rankingPage;
+    const QString department = page.RankingDepartamento->currentData().toString();
+    const QString path = platform_.askSavePath(this, rankingFileName(page.indicator(), department));
+    if (path.isEmpty())
+        return;
+    writeRankingWorkbook(path, page.indicator(), page.rowsToSave());
+    statusBar()->showMessage(QStringLiteral("Ranking guardado en %1").arg(path), 5000);
 }

@@ -26,6 +26,14 @@ void TBase::wireSelectionEvents()
         [this] { reportingErrors(this, [this] { dataTabs_->cxButton13Click(); }); });
     connect(mapPanel_->cxButton14, &QPushButton::clicked, this,
         [this] { reportingErrors(this, [this] { dataTabs_->cxButton14Click(); }); });
+
+    // The national picture: the ranking follows the map's colours, and a table's number or a
+    // ranking's row leads back to them.
+    connect(mapPanel_, &MapPanel::indicatorShown, dataTabs_, &DataTabs::showRanking);
+    connect(mapPanel_, &MapPanel::departmentsShown, dataTabs_, &DataTabs::hideRanking);
+    connect(dataTabs_, &DataTabs::colourMapRequested, this,
+        [this](const QString& id) { reportingErrors(this, [&] { mapPanel_->colourBy(id); }); });
+    connect(dataTabs_, &DataTabs::municipalityChosen, this, &TBase::setSelectorText);
 }
 
 void TBase::cxButton12Click()

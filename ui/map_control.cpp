@@ -58,6 +58,12 @@ void MapControl::setHighlight(const MapPolygon& shape)
     refresh();
 }
 
+void MapControl::setLegend(std::optional<ThematicMap> legend)
+{
+    legend_ = std::move(legend);
+    update();
+}
+
 void MapControl::setMousePointer(PointerMode pointer)
 {
     mousePointer_ = pointer;
@@ -171,6 +177,10 @@ void MapControl::paintEvent(QPaintEvent*)
         }
     } else {
         painter.fillRect(rect(), kBackground);
+    }
+    if (legend_) {
+        const qreal margin = 10;
+        drawLegend(painter, *legend_, QPointF(margin, height() - margin), Qt::BottomLeftCorner);
     }
     if (flashOn_ && view.isValid()) {
         painter.translate(panOffset_);

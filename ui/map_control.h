@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/indicators/thematic_map.h"
 #include "core/map/map_model.h"
 
 #include <QImage>
@@ -42,6 +43,8 @@ public:
     void pan();
     // Outlines the selected municipality above every layer from the next drawing on; empty for none.
     void setHighlight(const MapPolygon& shape);
+    // The legend of a thematic map, in the lower left corner; none for the department map.
+    void setLegend(std::optional<ThematicMap> legend);
     // Shows the shape inverted and normal again, times times, while the program goes on.
     void flashShape(const MapPolygon& shape, int times);
 
@@ -68,6 +71,7 @@ private:
     // resized without a resize event.
     mutable MapModel model_;
     PointerMode mousePointer_ = PointerMode::Pan;
+    std::optional<ThematicMap> legend_;
 
     QImage drawing_;
     Viewport drawingView_;

@@ -1,11 +1,14 @@
 #include "ui/map_panel.h"
 
+#include "core/indicators/indicator_reader.h"
+
 #include "ui/artwork.h"
 #include "ui/browser_widget.h"
 #include "ui/error_report.h"
 #include "ui/map_control.h"
 #include "ui/municipality_names.h"
 #include "ui/name_completer.h"
+#include "ui/thematic_bar.h"
 #include "ui/widget_naming.h"
 
 #include <QComboBox>
@@ -22,6 +25,7 @@ namespace {
 const char kSearchHint[] = "Buscar Municipio";
 const int kDesignMapPanelWidth = 600;
 const int kMinimumMapPanelWidth = 510;
+const QPoint kThematicBarCorner(6, 47); // over the map's top left corner, below the search bar
 
 // The navigation pad floats over the map, anchored to the panel's top-right corner.
 struct PadPlacement {
@@ -65,6 +69,10 @@ MapPanel::MapPanel(const Platform& platform, QWidget* parent) : QWidget(parent),
     layout->addWidget(buildStatusStrip());
 
     buildNavigationPad();
+    thematicBar = new ThematicBar(this);
+    thematicBar->move(kThematicBarCorner);
+    thematicBar->adjustSize();
+    thematicBar->raise();
     installEventFilter(this);
     Map1->installEventFilter(this); // the map's wheel goes to the track bar first
     wireEvents();

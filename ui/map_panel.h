@@ -1,15 +1,21 @@
 #pragma once
 
 #include "core/map/navigation.h"
+#include "core/report/ranking.h"
 #include "ui/platform.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <QHash>
+
+#include <memory>
 #include <optional>
 
 class BrowserWidget;
+class IndicatorReader;
+class ThematicBar;
 class MapControl;
 class QComboBox;
 class QLabel;
@@ -48,6 +54,7 @@ public:
     QLabel* Label1 = nullptr;
     QPushButton* cxButton14 = nullptr;
     QPushButton* cxButton13 = nullptr;
+    ThematicBar* thematicBar = nullptr; // "Colorear por:"
 
     // The map steps of the first showing; false when the data folder does not connect.
     bool BuildMap(const QString& dataFolder);
@@ -67,6 +74,10 @@ public:
     // Without a connection the web map and "Ficha INE" say why they do nothing.
     void markOffline();
 
+    // Colours the municipalities by an indicator, or by department for an empty id; false for
+    // an id the catalogue does not hold.
+    bool colourBy(const QString& indicatorId);
+
     // Handlers.
     void cxTrackBar1PropertiesChange();
     void cxButton1Click();
@@ -83,10 +94,15 @@ public:
     void Map1MouseDown(Qt::MouseButton button, int x, int y);
     void cxComboBox1PropertiesEditValueChanged();
     void RecenterWebMap();
+    void ColorearPorChange();
 
 signals:
     // The user asked for a search: the search button, or a new selector value.
     void searchRequested();
+    // The municipalities took an indicator's colours; rows rank them by it.
+    void indicatorShown(const Indicator& indicator, const QList<RankingRow>& rows);
+    // The map went back to the departments' colours.
+    void departmentsShown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,4 +125,9 @@ private:
     int LastZoomPosition = 9;
     MapRectangle WorkExtent; // the extent while a zoom or pan step changes it
     WebView* ScriptWindow = nullptr; // the web map page, once loaded
+    QString programFolder_;
+    std::unique_ptr<IndicatorReader> indicators_; // read on the first use of an indicator
+    QHash<QString, std::optional<double>> valueOfCode_; // the coloured indicator's values
+    QString valueUnit_;
+    IndicatorReader& indicators();
 };

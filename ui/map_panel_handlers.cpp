@@ -2,7 +2,11 @@
 // views and what a selection shows on them.
 #include "ui/map_panel.h"
 
+#include "core/indicators/indicator_reader.h"
+#include "core/indicators/thematic_map.h"
+#include "core/report/ranking.h"
 #include "core/session/municipality_session.h"
+#include "ui/thematic_bar.h"
 #include "ui/browser_widget.h"
 #include "ui/web_map_page.h"
 
@@ -13,14 +17,19 @@
 #include "core/map/navigation.h"
 #include "core/map/pointer_readout.h"
 
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace {
 
 const char kNameField[] = "MUNICIPIO";
+const char kCodeField[] = "CODSECCION";
 const char kWebMapOffline[] = "Sin conexión a Internet: el mapa web no está disponible.";
 const char kFichaIneOffline[] = "Sin conexión a Internet: la Ficha INE no está disponible.";
 
@@ -55,6 +64,13 @@ void MapPanel::wireEvents()
     connect(Map1, &MapControl::mousePressed, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
         reportingErrors(this, [&] { Map1MouseDown(button, x, y); });
     });
+    connect(thematicBar->ColorearPor, &LazyComboBox::aboutToShowPopup, this, [this] {
+        reportingErrors(this, [this] {
+            if (!thematicBar->hasIndicators())
+                thematicBar->setIndicators(indicators().catalogue());
+        });
+    });
+    connect(thematicBar, &ThematicBar::changed, this, handle(&MapPanel::ColorearPorChange));
     setViewButtonLook(cxButton8, true);
     setViewButtonLook(cxButton9, false);
     connect(cxButton12, &QPushButton::clicked, this, &MapPanel::searchRequested);
@@ -78,6 +94,7 @@ bool MapPanel::mapWindowProc(QEvent* event)
 
 bool MapPanel::BuildMap(const QString& dataFolder)
 {
+    programFolder_ = QFileInfo(dataFolder).path();
     const bool built = setUpMunicipalityMap(Map1->model(), dataFolder);
     Map1->refresh();
     return built;
@@ -144,7 +161,59 @@ void MapPanel::Map1DblClick()
 
 void MapPanel::Map1MouseMove(int x, int y)
 {
-    Label1->setText(pointerReadout(Map1->toMapPoint(x, y)));
+    const MapPoint point = Map1->toMapPoint(x, y);
+    QString readout = pointerReadout(point);
+    if (!valueOfCode_.isEmpty()) {
+        const MapLayer& municipalities = Map1->Layers().item(QString::fromLatin1(layer_names::Municipalities));
+        const std::vector<MapFeature> under = municipalities.featuresAt(point);
+        const auto found = under.empty() ? valueOfCode_.constEnd()
+                                         : valueOfCode_.constFind(under.front().text(QString::fromLatin1(kCodeField)));
+        if (found != valueOfCode_.constEnd())
+            readout += QStringLiteral("   ") + (*found ? QLocale().toString(**found, 'f', std::floor(**found) == **found ? 0 : 2)
+                                                             + QLatin1Char(' ') + valueUnit_
+                                                       : QStringLiteral("Sin datos"));
+    }
+    Label1->setText(readout);
+}
+
+IndicatorReader& MapPanel::indicators()
+{
+    if (!indicators_)
+        indicators_ = std::make_unique<IndicatorReader>(programFolder_);
+    return *indicators_;
+}
+
+bool MapPanel::colourBy(const QString& indicatorId)
+{
+    if (!thematicBar->hasIndicators() && !indicatorId.isEmpty())
+        thematicBar->setIndicators(indicators().catalogue());
+    return thematicBar->choose(indicatorId);
+}
+
+void MapPanel::ColorearPorChange()
+{
+    const QString id = thematicBar->chosenId();
+    valueOfCode_.clear();
+    if (id.isEmpty()) {
+        showDepartments(Map1->model());
+        Map1->setLegend(std::nullopt);
+        Map1->refresh();
+        emit departmentsShown();
+        return;
+    }
+    IndicatorReader& reader = indicators();
+    const std::optional<Indicator> indicator = reader.find(id);
+    if (!indicator)
+        return;
+    const auto& values = reader.values(*indicator);
+    const ThematicMap thematic = buildThematicMap(*indicator, reader.municipalities(), values, thematicBar->method());
+    for (qsizetype i = 0; i < reader.municipalities().size(); ++i)
+        valueOfCode_.insert(reader.municipalities()[i].code, values[std::size_t(i)]);
+    valueUnit_ = indicator->unit;
+    showThematicMap(Map1->model(), thematic);
+    Map1->setLegend(thematic);
+    Map1->refresh();
+    emit indicatorShown(*indicator, rankMunicipalities(*indicator, reader.municipalities(), values));
 }
 
 // Every button acts alike. Identify lasts one press: found or not, the map goes back to pan mode.
@@ -180,6 +249,7 @@ void MapPanel::cxButton9Click()
     setViewButtonLook(cxButton8, false);
     setViewButtonLook(cxButton9, true);
     Map1->hide();
+    thematicBar->hide();
     WebBrowser3->show();
     WebBrowser3->raise();
     RecenterWebMap();
@@ -190,6 +260,7 @@ void MapPanel::cxButton8Click()
     setViewButtonLook(cxButton9, false);
     setViewButtonLook(cxButton8, true);
     Map1->show();
+    thematicBar->show();
     WebBrowser3->hide();
     WebBrowser3->lower();
 }

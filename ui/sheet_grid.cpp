@@ -187,6 +187,8 @@ void SheetGrid::applyMerges()
 
 void SheetGrid::mousePressEvent(QMouseEvent* event)
 {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    pressedCell_ = index.isValid() ? std::optional<CellRef>(CellRef{index.column(), index.row()}) : std::nullopt;
     emit mouseDown(event->button());
     QTableView::mousePressEvent(event);
 }

@@ -26,6 +26,8 @@ public:
     std::optional<CellRect> selectedRect() const;
     // The whole text under a viewport point when the sheet shows it cut; empty otherwise.
     QString toolTipAt(const QPoint& point) const;
+    // The cell the last mouse press went down on, if it was on one.
+    std::optional<CellRef> pressedCell() const { return pressedCell_; }
 
 signals:
     // A mouse button went down over the grid; the grid then handles it as usual.
@@ -53,4 +55,5 @@ private:
     void paintEdges();
 
     SheetModel* model_;
+    std::optional<CellRef> pressedCell_;
 };

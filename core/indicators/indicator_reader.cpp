@@ -1,5 +1,6 @@
 #include "core/indicators/indicator_reader.h"
 
+#include "core/indicators/indicator_cells.h"
 #include "core/records/record_file.h"
 #include "core/records/record_index.h"
 #include "core/session/panel_loader.h"
@@ -12,23 +13,12 @@
 
 namespace {
 
-// The first cell whose text is the label, by row, then column.
-std::optional<CellRef> findLabel(const SheetModel& sheet, const QString& label)
-{
-    for (const CellRef& cell : sheet.usedCells())
-        if (sheet.text(cell) == label)
-            return cell;
-    return std::nullopt;
-}
-
 std::optional<double> valueAt(const SheetModel& sheet, const Indicator& indicator)
 {
-    const std::optional<CellRef> label = findLabel(sheet, indicator.label);
-    if (!label)
+    const std::optional<CellRef> cell = indicatorCell(sheet, indicator);
+    if (!cell)
         return std::nullopt;
-    const CellRef cell = indicator.place == ValuePlace::Below ? CellRef{label->column, label->row + 1}
-                                                               : CellRef{indicator.column, label->row};
-    const CellValue value = sheet.value(cell);
+    const CellValue value = sheet.value(*cell);
     if (value.kind != CellValue::Kind::Number)
         return std::nullopt;
     return value.number;

@@ -64,6 +64,16 @@ QList<RankingRow> inDepartment(const QList<RankingRow>& rows, const QString& dep
     return kept;
 }
 
+QString rankingFileName(const Indicator& indicator, const QString& department)
+{
+    QString name = QStringLiteral("Ranking ") + indicator.title;
+    if (!department.isEmpty())
+        name += QStringLiteral(" - ") + department;
+    for (const QChar forbidden : {u'/', u'\\', u':'})
+        name.replace(forbidden, QLatin1Char('-'));
+    return name + QStringLiteral(".xlsx");
+}
+
 void writeRankingWorkbook(const QString& path, const Indicator& indicator, const QList<RankingRow>& rows)
 {
     lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());

@@ -25,6 +25,10 @@ QList<RankingRow> rankMunicipalities(const Indicator& indicator, const QList<Mun
 // The rows of one department only, positions kept; all rows for an empty department.
 QList<RankingRow> inDepartment(const QList<RankingRow>& rows, const QString& department);
 
+// The name proposed for a ranking's workbook: "Ranking <title>[ - <department>].xlsx", with no
+// character that a folder name could take.
+QString rankingFileName(const Indicator& indicator, const QString& department);
+
 // A workbook of one sheet: a header row "Posición", "Municipio", "Departamento", "Código",
 // "Valor" (and "Participación (%)" where a total makes sense), then the rows. Throws
 // std::runtime_error when it cannot be written.

@@ -150,7 +150,10 @@ void PanelLoader::runTableSteps(const QString& code)
             continue;
         if (step.tabRule != TabRule::Leave)
             host_.setTabVisible(step.tab, true);
-        TableContext context{host_.sheet(step.tab), file, *municipality, name, row_};
+        SheetModel& sheet = host_.sheet(step.tab);
+        const int firstRow = row_;
+        TableContext context{sheet, file, *municipality, name, row_};
         step.write(context);
+        sheet.noteTable(QString::fromLatin1(step.fileName), firstRow, row_ - 1);
     }
 }

@@ -55,6 +55,7 @@ void SheetModel::clearAll()
     cells_.clear();
     rows_ = kSheetRowCount;
     merges_.clear();
+    tables_.clear();
     formulaCells_.clear();
     formulaValues_.clear();
     endResetModel();
@@ -422,4 +423,26 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const
 {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void SheetModel::noteTable(const QString& fileName, int firstRow, int lastRow)
+{
+    if (lastRow >= firstRow)
+        tables_.append({fileName, firstRow, lastRow});
+}
+
+QString SheetModel::tableFileAt(int row) const
+{
+    for (const NotedTable& table : tables_)
+        if (row >= table.firstRow && row <= table.lastRow)
+            return table.fileName;
+    return {};
+}
+
+std::optional<std::pair<int, int>> SheetModel::tableRows(const QString& fileName) const
+{
+    for (const NotedTable& table : tables_)
+        if (table.fileName == fileName)
+            return std::pair{table.firstRow, table.lastRow};
+    return std::nullopt;
 }

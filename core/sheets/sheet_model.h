@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <optional>
+#include <utility>
 
 enum class HorizontalAlignment { General, Left, Center, Right };
 
@@ -105,6 +106,13 @@ public:
     QMap<int, int> setRowHeights() const { return rowHeights_; }
     QList<CellRef> usedCells() const; // cells with text or a style, by row, then column
 
+    // Which record file wrote which rows, so a cell can be traced to its table; emptied with the cells.
+    void noteTable(const QString& fileName, int firstRow, int lastRow);
+    // The record file that wrote the row; empty when no noted table holds it.
+    QString tableFileAt(int row) const;
+    // The rows the file's table took, first and last; nothing when it wrote none here.
+    std::optional<std::pair<int, int>> tableRows(const QString& fileName) const;
+
     // Numbers are shown in this locale; the user's by default.
     void setLocale(const QLocale& locale);
     QLocale locale() const { return locale_; }
@@ -138,6 +146,12 @@ private:
     QHash<CellRef, Cell> cells_;
     int rows_ = kSheetRowCount;
     QList<CellRect> merges_;
+    struct NotedTable {
+        QString fileName;
+        int firstRow;
+        int lastRow;
+    };
+    QList<NotedTable> tables_;
     QMap<int, int> columnWidths_;
     QMap<int, int> rowHeights_;
     QLocale locale_;

@@ -1,4 +1,5 @@
 #include "core/indicators/indicator_catalogue.h"
+#include "core/indicators/indicator_cells.h"
 #include "core/indicators/indicator_reader.h"
 #include "core/report/headless_panels.h"
 #include "core/session/panel_loader.h"
@@ -28,14 +29,18 @@ std::optional<double> valueOf(IndicatorReader& reader, const Indicator& indicato
     return std::nullopt;
 }
 
+PanelTab tabOf(const Indicator& indicator)
+{
+    for (const TabEntry& entry : kTabTable)
+        if (QString::fromUtf8(entry.caption) == indicator.tab)
+            return entry.tab;
+    return PanelTab::FactSheet;
+}
+
 // The number the loaded tab shows in the cell the indicator names, found in the whole tab.
 std::optional<double> shownInTab(HeadlessPanels& panels, const Indicator& indicator)
 {
-    PanelTab tab = PanelTab::FactSheet;
-    for (const TabEntry& entry : kTabTable)
-        if (QString::fromUtf8(entry.caption) == indicator.tab)
-            tab = entry.tab;
-    const SheetModel& sheet = panels.sheet(tab);
+    const SheetModel& sheet = panels.sheet(tabOf(indicator));
     // The livestock products' tables stand one under the other and share their labels: the
     // search starts at the table's heading.
     const QHash<QString, QString> headings = {
@@ -102,6 +107,35 @@ TEST(IndicatorValues, AreTheNumbersTheTabsShow)
         for (const Indicator& indicator : catalogue)
             EXPECT_EQ(valueOf(reader, indicator, QString::fromLatin1(code)), shownInTab(panels, indicator))
                 << code << " " << indicator.id.toStdString();
+    }
+}
+
+TEST(IndicatorCells, NameTheIndicatorOfEveryCatalogueNumberInTheLoadedTabsAndOfNoOtherCell)
+{
+    IndicatorReader reader(kSampleFolder);
+    const QList<Indicator> catalogue = reader.catalogue();
+    QTemporaryDir cache;
+    // Potosí's livestock tables repeat their labels one under the other.
+    for (const char* code : {"010101", "050101", "070901"}) {
+        HeadlessPanels panels(kSampleFolder, QString::fromLatin1(code), QStringLiteral("x"), cache.path());
+        PanelLoader(panels).runOrThrow();
+        QSet<QString> named;
+        for (const Indicator& indicator : catalogue) {
+            const std::optional<double> shown = shownInTab(panels, indicator);
+            if (!shown)
+                continue;
+            const SheetModel& sheet = panels.sheet(tabOf(indicator));
+            const std::optional<CellRef> cell = indicatorCell(sheet, indicator);
+            ASSERT_TRUE(cell) << code << " " << indicator.id.toStdString();
+            EXPECT_EQ(sheet.value(*cell).number, *shown) << code << " " << indicator.id.toStdString();
+            const std::optional<Indicator> found = indicatorAt(sheet, *cell);
+            EXPECT_EQ(found ? found->id : QString(), indicator.id) << code;
+            named.insert(indicator.id);
+        }
+        EXPECT_GT(named.size(), 20) << code;
+        const SheetModel& agricultural = panels.sheet(PanelTab::Agricultural);
+        EXPECT_FALSE(indicatorAt(agricultural, {1, 1})) << "a title";
+        EXPECT_FALSE(indicatorAt(agricultural, {2, 200})) << "below every table";
     }
 }
 

@@ -1,19 +1,18 @@
 #include "core/report/ranking.h"
+#include "core/report/ranking_model.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+const QList<MunicipalityEntry> municipalities = {{"010101", "Sucre", "Chuquisaca"}, {"020101", "La Paz", "La Paz"},
+                                                 {"050101", "Potosí", "Potosi"},    {"051201", "Uyuni", "Potosi"},
+                                                 {"090101", "Cobija", "Pando"},     {"020203", "Huarina", "La Paz"}};
+
 TEST(Ranking, OrdersByValueTiesShareAPositionAndTheMissingComeLast)
 {
     Indicator indicator;
     indicator.hasTotal = true;
-    const QList<MunicipalityEntry> municipalities = {{"010101", "Sucre", "Chuquisaca"},
-                                                     {"020101", "La Paz", "La Paz"},
-                                                     {"050101", "Potosí", "Potosi"},
-                                                     {"051201", "Uyuni", "Potosi"},
-                                                     {"090101", "Cobija", "Pando"},
-                                                     {"020203", "Huarina", "La Paz"}};
     const QList<RankingRow> rows =
         rankMunicipalities(indicator, municipalities, {10, 30, 10, std::nullopt, 50, std::nullopt});
     QStringList order;
@@ -35,6 +34,58 @@ TEST(Ranking, OrdersByValueTiesShareAPositionAndTheMissingComeLast)
 
     indicator.hasTotal = false;
     EXPECT_FALSE(rankMunicipalities(indicator, municipalities, {10, 30, 10, 1, 50, 2})[0].share);
+}
+
+// The names down the filtered table, as its view would show them.
+QStringList shownNames(const QAbstractItemModel& model)
+{
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row)
+        names << model.index(row, RankingModel::Municipality).data().toString();
+    return names;
+}
+
+TEST(RankingTable, SortsEachColumnWithTheMissingLastAndFiltersByDepartmentAndName)
+{
+    Indicator indicator;
+    indicator.hasTotal = true;
+    indicator.unit = "ha";
+    RankingModel model;
+    model.setLocale(QLocale(QLocale::Spanish, QLocale::Bolivia));
+    model.setRanking(indicator, rankMunicipalities(indicator, municipalities, {10, 30, 1000.5, std::nullopt, 50, std::nullopt}));
+    RankingFilter filter;
+    filter.setSourceModel(&model);
+
+    EXPECT_EQ(model.columnCount(), 5);
+    EXPECT_EQ(model.headerData(RankingModel::Value, Qt::Horizontal, Qt::DisplayRole).toString(), "Valor (ha)");
+    EXPECT_EQ(model.index(0, RankingModel::Value).data().toString(), "1.000,50");
+    EXPECT_EQ(model.index(5, RankingModel::Value).data().toString(), "Sin datos");
+    EXPECT_FALSE(model.index(5, RankingModel::Position).data().isValid());
+
+    const struct {
+        RankingModel::Column column;
+        Qt::SortOrder order;
+        QStringList names;
+    } sorts[] = {
+        {RankingModel::Position, Qt::AscendingOrder, {"Potosí", "Cobija", "La Paz", "Sucre", "Huarina", "Uyuni"}},
+        {RankingModel::Position, Qt::DescendingOrder, {"Sucre", "La Paz", "Cobija", "Potosí", "Huarina", "Uyuni"}},
+        {RankingModel::Value, Qt::AscendingOrder, {"Sucre", "La Paz", "Cobija", "Potosí", "Huarina", "Uyuni"}},
+        {RankingModel::Share, Qt::DescendingOrder, {"Potosí", "Cobija", "La Paz", "Sucre", "Huarina", "Uyuni"}},
+        {RankingModel::Municipality, Qt::AscendingOrder, {"Cobija", "Huarina", "La Paz", "Potosí", "Sucre", "Uyuni"}},
+    };
+    for (const auto& sort : sorts) {
+        filter.sort(sort.column, sort.order);
+        EXPECT_EQ(shownNames(filter), sort.names) << sort.column << " " << sort.order;
+    }
+
+    filter.sort(RankingModel::Position, Qt::AscendingOrder);
+    filter.setDepartment("Potosí");
+    EXPECT_EQ(shownNames(filter), QStringList({"Potosí", "Uyuni"})) << "the layer's Potosi is Potosí";
+    filter.setSearchText("  POTOSI ");
+    EXPECT_EQ(shownNames(filter), QStringList({"Potosí"}));
+    filter.setDepartment({});
+    filter.setSearchText("a");
+    EXPECT_EQ(shownNames(filter), QStringList({"Cobija", "La Paz", "Huarina"}));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // Picking a municipality on the bundled sample data, end to end, headless.
 #include "ui/main_window.h"
 #include "ui/map_control.h"
+#include "ui/ranking_page.h"
+#include "ui/thematic_bar.h"
 #include "ui/sheet_grid.h"
+#include "core/indicators/indicator_cells.h"
 #include "core/session/zoom_level.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/modal_watcher.h"
@@ -11,7 +14,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
 #include <QStatusBar>
 #include <QPushButton>
 #include <QSlider>
@@ -228,6 +234,103 @@ TEST_F(SelectionFlow, CtrlSSavesTheShownTablesOnceAMunicipalityIsSelected)
     QFile saved(saveFolder_.filePath(proposedNames_.first()));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.read(2), "PK"); // a zip container, as every .xlsx is
+}
+
+TEST_F(SelectionFlow, ColouringByAnIndicatorKeepsTheOutlineAndDepartmentsComeBackExactly)
+{
+    ModalWatcher watcher;
+    pick(QStringLiteral("Uyuni (Thola Pampa)"));
+    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Uyuni (Thola Pampa)"), 5000);
+    MapPanel& panel = *window().mapPanel();
+    QTest::qWait(50);
+    const QImage departments = panel.Map1->grab().toImage();
+
+    ASSERT_TRUE(panel.colourBy(QStringLiteral("eventos_extremos")));
+    QTest::qWait(50);
+    const QImage coloured = panel.Map1->grab().toImage();
+    EXPECT_NE(coloured, departments);
+    const QPoint centre = panel.Map1->rect().center();
+    QTest::mouseMove(panel.Map1, centre);
+    EXPECT_TRUE(panel.Label1->text().endsWith(QStringLiteral(" eventos")) || panel.Label1->text().endsWith("Sin datos"))
+        << panel.Label1->text().toStdString();
+    EXPECT_FALSE(window().selectedShape().isEmpty()) << "the selection stays outlined";
+
+    EXPECT_FALSE(panel.colourBy(QStringLiteral("no_existe")));
+    ASSERT_TRUE(panel.colourBy(QString()));
+    QTest::qWait(50);
+    EXPECT_EQ(panel.Map1->grab().toImage(), departments);
+    QTest::mouseMove(panel.Map1, centre + QPoint(1, 0));
+    EXPECT_TRUE(panel.Label1->text().startsWith(QStringLiteral("Latitud")));
+    EXPECT_FALSE(panel.Label1->text().contains(QStringLiteral("eventos")));
+    EXPECT_TRUE(watcher.texts.isEmpty());
+}
+
+TEST_F(SelectionFlow, TheRankingFollowsTheColoursAndLeadsBackToTheOrdinarySelection)
+{
+    ModalWatcher watcher;
+    DataTabs& tabs = *window().dataTabs();
+    RankingPage& ranking = *tabs.rankingPage;
+    EXPECT_FALSE(window().isTabSheetVisible(tabs.RankingNacional)) << "no indicator, no ranking";
+
+    // A number of a table colours the map by its indicator; a label offers nothing.
+    pick(QStringLiteral("Sucre"));
+    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Sucre"), 5000);
+    tabs.cxPageControl1->setCurrentWidget(tabs.cxTabSheet3);
+    SheetGrid& livestock = *tabs.cxSpreadSheet3;
+    const auto rightClick = [&](CellRef cell) {
+        livestock.scrollTo(livestock.model()->index(cell.row, cell.column));
+        QTest::mouseClick(livestock.viewport(), Qt::RightButton, {},
+                          livestock.visualRect(livestock.model()->index(cell.row, cell.column)).center());
+    };
+    const Indicator headCount = *std::find_if(indicatorCatalogue().begin(), indicatorCatalogue().end(),
+                                              [](const Indicator& i) { return i.id == "cabezas_ganado"; });
+    const std::optional<CellRef> total = indicatorCell(livestock.sheet(), headCount);
+    ASSERT_TRUE(total);
+    rightClick({1, total->row});
+    EXPECT_FALSE(tabs.PopupMenu1->isVisible()) << "a label is no indicator's number";
+    rightClick(*total);
+    ASSERT_TRUE(tabs.PopupMenu1->isVisible());
+    EXPECT_TRUE(tabs.ColorearMapa->isVisible());
+    EXPECT_FALSE(tabs.Copiar1->isVisible()) << "this table has no copy menu";
+    tabs.PopupMenu1->hide();
+    tabs.ColorearMapa->trigger();
+    EXPECT_EQ(window().mapPanel()->thematicBar->chosenId(), QStringLiteral("cabezas_ganado"));
+
+    // The ranking: every municipality, by department and by typed name, sortable.
+    ASSERT_TRUE(window().isTabSheetVisible(tabs.RankingNacional));
+    QAbstractItemModel& shown = *ranking.RankingTabla->model();
+    EXPECT_EQ(shown.rowCount(), 337);
+    EXPECT_EQ(shown.index(0, 0).data().toInt(), 1);
+    ranking.RankingDepartamento->setCurrentIndex(ranking.RankingDepartamento->findText(QStringLiteral("Potosí")));
+    const int inPotosi = shown.rowCount();
+    EXPECT_GT(inPotosi, 30);
+    EXPECT_LT(inPotosi, 337);
+    for (int row = 0; row < inPotosi; ++row)
+        EXPECT_EQ(shown.index(row, 2).data().toString(), QStringLiteral("Potosí"));
+    QTest::keyClicks(ranking.RankingBuscar, QStringLiteral("tomave"));
+    ASSERT_EQ(shown.rowCount(), 1);
+    EXPECT_EQ(shown.index(0, 1).data().toString(), QStringLiteral("Tomave"));
+
+    // Ctrl+S on the ranking saves the department's rows, whatever the search.
+    tabs.cxPageControl1->setCurrentWidget(tabs.RankingNacional);
+    window().activateWindow();
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(proposedNames_, QStringList{"Ranking Total de cabezas de ganado - Potosí.xlsx"});
+    EXPECT_EQ(ranking.rowsToSave().size(), inPotosi);
+    QFile saved(saveFolder_.filePath(proposedNames_.first()));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.read(2), "PK");
+
+    // A row's click is the ordinary selection.
+    QTest::mouseClick(ranking.RankingTabla->viewport(), Qt::LeftButton, {},
+                      ranking.RankingTabla->visualRect(shown.index(0, 1)).center());
+    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Tomave"), 5000);
+    EXPECT_EQ(window().currentMunicipalityCode(), window().session().lastFound()->code);
+    EXPECT_EQ(window().mapPanel()->cxComboBox1->currentText(), QStringLiteral("Tomave"));
+
+    ASSERT_TRUE(window().mapPanel()->colourBy(QString()));
+    EXPECT_FALSE(window().isTabSheetVisible(tabs.RankingNacional));
+    EXPECT_TRUE(watcher.texts.isEmpty());
 }
 
 } // namespace

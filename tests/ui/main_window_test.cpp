@@ -159,6 +159,8 @@ TEST(MainWindow, TabsWrapSoEveryShownTabFits)
         const QList<QRect> rects = bar->tabRects(bar->width());
         int bottom = 0;
         for (int i = 0; i < window->dataTabs()->cxPageControl1->count(); ++i) {
+            if (!window->dataTabs()->cxPageControl1->isTabVisible(i))
+                continue;
             EXPECT_TRUE(bar->rect().contains(rects[i])) << "tab " << i << " at width " << width;
             bottom = std::max(bottom, rects[i].bottom());
         }

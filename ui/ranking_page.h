@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/report/ranking.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class RankingFilter;
+class RankingModel;
+
+// The "Ranking nacional" tab: every municipality by the coloured indicator, sortable by each
+// column, narrowed to a department or to the names holding a typed text.
+class RankingPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit RankingPage(QWidget* parent);
+
+    QLabel* RankingTitulo = nullptr;
+    QComboBox* RankingDepartamento = nullptr;
+    QLineEdit* RankingBuscar = nullptr;
+    QTableView* RankingTabla = nullptr;
+
+    void setRanking(const Indicator& indicator, const QList<RankingRow>& rows);
+    const Indicator& indicator() const;
+    // What Ctrl+S saves: the chosen department's rows in ranking order, whatever the sort or search.
+    QList<RankingRow> rowsToSave() const;
+    RankingFilter& filter() { return *filter_; }
+
+signals:
+    // A row was clicked: the municipality to select.
+    void municipalityChosen(const QString& name);
+
+private:
+    RankingModel* model_ = nullptr;
+    RankingFilter* filter_ = nullptr;
+};
