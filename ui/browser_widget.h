@@ -9,4 +9,8 @@ class BrowserWidget : public QWidget, public WebView {
     Q_OBJECT
 public:
     using QWidget::QWidget;
+
+signals:
+    // A page finished loading; scripts can run in it from now on.
+    void pageLoaded();
 };

@@ -50,6 +50,11 @@ void MapPanel::wireEvents()
 {
     const auto handle = [this](auto handler) { return [this, handler] { reportingErrors(this, [&] { (this->*handler)(); }); }; };
     connect(cxTrackBar1, &QSlider::valueChanged, this, handle(&MapPanel::cxTrackBar1PropertiesChange));
+    // The web map's page loads when it is first shown: it takes the map's centre once it can.
+    connect(WebBrowser3, &BrowserWidget::pageLoaded, this, [this] {
+        if (isWebMapActive())
+            reportingErrors(this, [this] { RecenterWebMap(); });
+    });
     connect(cxButton1, &QPushButton::clicked, this, handle(&MapPanel::cxButton1Click));
     connect(cxButton2, &QPushButton::clicked, this, handle(&MapPanel::cxButton2Click));
     connect(cxButton3, &QPushButton::clicked, this, handle(&MapPanel::cxButton3Click));

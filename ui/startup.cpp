@@ -1,6 +1,7 @@
 #include "ui/startup.h"
 
 #include "ui/artwork.h"
+#include "ui/browser_engine_setup.h"
 #include "ui/main_window.h"
 #include "ui/splash.h"
 #include "ui/single_instance.h"
@@ -16,16 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The browser engine refuses to start as root unless its sandbox is off.
-void allowBrowserEngineAsRoot()
-{
-    if (geteuid() != 0)
-        return;
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--no-sandbox"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --no-sandbox");
-}
 
 QString runtimeFolder()
 {
@@ -45,7 +36,7 @@ void bringToFront(QWidget* window)
 
 int runRuvel(int argc, char** argv, const StartupOptions& options)
 {
-    allowBrowserEngineAsRoot();
+    prepareBrowserEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ruvel 2012"));
     QGuiApplication::setDesktopFileName(QStringLiteral("ruvel"));

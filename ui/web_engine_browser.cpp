@@ -8,6 +8,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <utility>
+
 namespace {
 
 // Chromium's code for a load cut short by the next one: not a failure the user should see.
@@ -15,12 +17,35 @@ const int kLoadAborted = -3;
 
 } // namespace
 
-WebEngineBrowser::WebEngineBrowser(QWidget* parent) : BrowserWidget(parent), view_(new QWebEngineView(this))
+WebEngineBrowser::WebEngineBrowser(QWidget* parent) : BrowserWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
-    connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) { pageLoaded_ = ok; });
+}
+
+QWebEngineView* WebEngineBrowser::view()
+{
+    if (!view_)
+        makeView();
+    return view_;
+}
+
+void WebEngineBrowser::showEvent(QShowEvent* event)
+{
+    BrowserWidget::showEvent(event);
+    if (!view_)
+        makeView();
+}
+
+void WebEngineBrowser::makeView()
+{
+    view_ = new QWebEngineView(this);
+    layout()->addWidget(view_);
+    connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        pageLoaded_ = ok;
+        if (ok)
+            emit pageLoaded();
+    });
     // The engine's own error page is in English and offers its own reload: a Spanish note takes its place.
     view_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
@@ -35,6 +60,18 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent) : BrowserWidget(parent), vie
             return;
         showFailureNote(info.url(), info.errorDomain(), info.errorCode());
     });
+    if (pending_)
+        std::exchange(pending_, nullptr)();
+}
+
+void WebEngineBrowser::request(std::function<void()> load)
+{
+    if (view_ || isVisible()) {
+        view();
+        load();
+    } else {
+        pending_ = std::move(load);
+    }
 }
 
 void WebEngineBrowser::expect(LoadKind kind)
@@ -51,13 +88,21 @@ void WebEngineBrowser::showFailureNote(const QUrl& address, int errorDomain, int
     else if (address.isLocalFile())
         failure = LoadFailure::MissingFile;
     expect(LoadKind::Note);
-    view_->setHtml(loadFailureNote(address, failure, errorCode), address);
+    view_->setHtml(localPage_ ? localPage_() : loadFailureNote(address, failure, errorCode), address);
 }
 
 void WebEngineBrowser::openUrl(const QUrl& address)
 {
-    expect(LoadKind::Address);
-    view_->setUrl(address);
+    openUrlOr(address, nullptr);
+}
+
+void WebEngineBrowser::openUrlOr(const QUrl& address, std::function<QString()> localPage)
+{
+    request([this, address, localPage = std::move(localPage)] {
+        localPage_ = localPage;
+        expect(LoadKind::Address);
+        view_->setUrl(address);
+    });
 }
 
 void WebEngineBrowser::openLocalFile(const QString& path)
@@ -67,8 +112,11 @@ void WebEngineBrowser::openLocalFile(const QString& path)
 
 void WebEngineBrowser::loadHtml(const QString& html, const QUrl& baseAddress)
 {
-    expect(LoadKind::GivenPage);
-    view_->setHtml(html, baseAddress);
+    request([this, html, baseAddress] {
+        localPage_ = nullptr;
+        expect(LoadKind::GivenPage);
+        view_->setHtml(html, baseAddress);
+    });
 }
 
 bool WebEngineBrowser::runScript(const QString& script)

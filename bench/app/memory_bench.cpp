@@ -1,7 +1,9 @@
 // What the program holds after 20 selections with every tab visited: the proportional set size
 // of the whole process tree (this process and the web engine's helpers) and of this process
 // alone. Real web views; the fact sheet's site is unreachable here, so it shows the local note.
+#include "ui/browser_engine_setup.h"
 #include "ui/main_window.h"
+#include "ui/map_control.h"
 #include "ui/municipality_names.h"
 #include "ui/web_engine_browser.h"
 #include "bench/support/proc_field.h"
@@ -67,9 +69,11 @@ void BM_MemoryAfterTwentySelections(benchmark::State& state)
         state.SkipWithError("no sample data: build the sample_data target first");
         return;
     }
+    prepareBrowserEngine(); // as the program does, before the first page
     Platform platform = fakePlatform();
     platform.makeBrowser = [](QWidget* parent) -> BrowserWidget* { return new WebEngineBrowser(parent); };
     for (auto _ : state) {
+        const double beforeWindow = pssMegabytes(::getpid());
         TBase window(std::move(platform));
         window.setProgramFolder(folder);
         window.resize(1600, 1000);
@@ -94,6 +98,15 @@ void BM_MemoryAfterTwentySelections(benchmark::State& state)
         state.counters["tree_PSS_MB"] = total;
         state.counters["main_PSS_MB"] = pssMegabytes(::getpid());
         state.counters["processes"] = double(tree.size());
+        // What the main process holds, by part: before the window (libraries, Qt, fonts), the map's
+        // layers, and the rest (widgets, sheets, the web engine's own part in this process).
+        std::size_t layerBytes = 0;
+        const LayerCollection& layers = window.mapPanel()->Map1->model().layers();
+        for (int i = 0; i < layers.count(); ++i)
+            if (const Dataset* dataset = layers.item(i).dataset())
+                layerBytes += dataset->memoryBytes();
+        state.counters["main_before_window_MB"] = beforeWindow;
+        state.counters["map_layers_MB"] = double(layerBytes) / (1024 * 1024);
     }
 }
 BENCHMARK(BM_MemoryAfterTwentySelections)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

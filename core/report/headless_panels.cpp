@@ -9,6 +9,7 @@ namespace {
 class NoWebView : public WebView {
 public:
     void openUrl(const QUrl&) override {}
+    void openUrlOr(const QUrl&, std::function<QString()>) override {}
     void openLocalFile(const QString&) override {}
     void loadHtml(const QString&, const QUrl&) override {}
     bool runScript(const QString&) override { return false; }

@@ -1,5 +1,6 @@
 #include "core/session/panel_loader.h"
 
+#include "core/pages/offline_fact_sheet.h"
 #include "core/session/calendar_page.h"
 #include "core/records/municipality_code.h"
 #include "core/records/record_file.h"
@@ -98,8 +99,11 @@ void PanelLoader::loadWebPanels(const QString& code)
     }
 
     const QString folder = host_.programFolder();
-    host_.webView(PanelTab::FactSheet)
-        .openUrl(QUrl(QString::fromLatin1(web_addresses::kFactSheetSite) + QString::fromLatin1(kFactSheetPath) + code));
+    const QUrl factSheet(QString::fromLatin1(web_addresses::kFactSheetSite) + QString::fromLatin1(kFactSheetPath) + code);
+    const MunicipalityEntry municipality{code, host_.municipalityName(), {}};
+    host_.webView(PanelTab::FactSheet).openUrlOr(factSheet, [folder, municipality, factSheet] {
+        return offlineFactSheetPage(gatherOfflineFactSheet(folder, municipality, factSheet), QLocale());
+    });
 
     const QString weatherPage = folder + QStringLiteral("clima/") + code + QStringLiteral(".html");
     const QString calendarImage = folder + QStringLiteral("calendarios/") + code + QStringLiteral(".png");

@@ -107,7 +107,13 @@ public:
     QList<CellRef> usedCells() const; // cells with text or a style, by row, then column
 
     // Which record file wrote which rows, so a cell can be traced to its table; emptied with the cells.
+    struct NotedTable {
+        QString fileName;
+        int firstRow;
+        int lastRow;
+    };
     void noteTable(const QString& fileName, int firstRow, int lastRow);
+    QList<NotedTable> notedTables() const { return tables_; }
     // The record file that wrote the row; empty when no noted table holds it.
     QString tableFileAt(int row) const;
     // The rows the file's table took, first and last; nothing when it wrote none here.
@@ -146,11 +152,6 @@ private:
     QHash<CellRef, Cell> cells_;
     int rows_ = kSheetRowCount;
     QList<CellRect> merges_;
-    struct NotedTable {
-        QString fileName;
-        int firstRow;
-        int lastRow;
-    };
     QList<NotedTable> tables_;
     QMap<int, int> columnWidths_;
     QMap<int, int> rowHeights_;

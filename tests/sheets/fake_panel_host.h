@@ -16,10 +16,16 @@
 class NotingWebView : public WebView {
 public:
     void openUrl(const QUrl& address) override { calls << QStringLiteral("url ") + address.toString(); }
+    void openUrlOr(const QUrl& address, std::function<QString()> page) override
+    {
+        openUrl(address);
+        localPage = std::move(page);
+    }
     void openLocalFile(const QString& path) override { calls << QStringLiteral("file ") + path; }
     void loadHtml(const QString&, const QUrl&) override { calls << QStringLiteral("html"); }
     bool runScript(const QString&) override { return false; }
     QStringList calls;
+    std::function<QString()> localPage; // the last address's stand-in
 };
 
 // The window, as the loader sees it: tabs whose visibility is noted (nothing

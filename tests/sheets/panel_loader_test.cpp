@@ -85,6 +85,11 @@ TEST_F(PanelLoaderTest, PointsTheWebPanelsAtTheMunicipalitysPages)
     host_.load();
 
     EXPECT_EQ(host_.view(PanelTab::FactSheet).calls, QStringList{"url https://fichas.ruvel.bo/ficha.asp?id=010101"});
+    // Should the site not answer, the local fact sheet of the same municipality stands in.
+    ASSERT_TRUE(host_.view(PanelTab::FactSheet).localPage);
+    const QString localPage = host_.view(PanelTab::FactSheet).localPage();
+    EXPECT_TRUE(localPage.contains("010101") && localPage.contains("href=\"https://fichas.ruvel.bo/ficha.asp?id=010101\""));
+    EXPECT_TRUE(localPage.contains(QStringLiteral("<h1>") + host_.name.toHtmlEscaped() + "</h1>"));
     EXPECT_EQ(host_.view(PanelTab::Weather).calls, QStringList{"file " + folder_.file("clima/010101.html")});
     EXPECT_EQ(host_.view(PanelTab::Calendar).calls, QStringList{"file " + folder_.file("calendarios/calendario.html")});
     EXPECT_EQ(contentsOf(folder_.file("calendarios/calendario.html")), kCalendarPage);

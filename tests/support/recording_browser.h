@@ -10,6 +10,11 @@ public:
     using BrowserWidget::BrowserWidget;
 
     void openUrl(const QUrl& address) override { calls << QStringLiteral("url ") + address.toString(); }
+    void openUrlOr(const QUrl& address, std::function<QString()> page) override
+    {
+        openUrl(address);
+        localPage = std::move(page);
+    }
     void openLocalFile(const QString& path) override { calls << QStringLiteral("file ") + path; }
     void loadHtml(const QString& html, const QUrl&) override
     {
@@ -24,4 +29,5 @@ public:
 
     QStringList calls;
     bool pageLoaded = false;
+    std::function<QString()> localPage; // the last address's stand-in
 };

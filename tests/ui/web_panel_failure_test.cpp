@@ -59,6 +59,27 @@ bool showsWithin(QWebEngineView* view, const QString& expected, int milliseconds
     return false;
 }
 
+// Clicks the page's first link once the page has one.
+void clickFirstLink(QWebEngineView* view)
+{
+    bool clicked = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!clicked && clock.elapsed() < 20000) {
+        bool answered = false;
+        view->page()->runJavaScript(
+            QStringLiteral("(() => { const a = document.querySelector('a'); if (a) a.click(); return !!a; })()"),
+            [&](const QVariant& result) {
+                clicked = result.toBool();
+                answered = true;
+            });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        if (!clicked)
+            QTest::qWait(100);
+    }
+    ASSERT_TRUE(clicked);
+}
+
 quint16 closedPort()
 {
     QTcpServer probe;
@@ -115,6 +136,40 @@ TEST(WebPanelFailure, RetryLoadsThePageOnceItAnswers)
     server.status = "500 Internal Server Error";
     browser.view()->page()->runJavaScript(QStringLiteral("location.reload()"));
     EXPECT_TRUE(showsWithin(browser.view(), QStringLiteral("El servidor respondió con un error (500)")));
+}
+
+TEST(WebPanelFailure, TheFactSheetShowsItsLocalPageWhileTheAddressFailsAndRetries)
+{
+    TinyHttpServer server;
+    server.status = "503 Service Unavailable";
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QUrl address(QStringLiteral("http://127.0.0.1:%1/ficha.asp?id=010101").arg(server.serverPort()));
+    WebEngineBrowser browser;
+    browser.resize(500, 400);
+    browser.show();
+    int made = 0;
+    browser.openUrlOr(address, [&] {
+        ++made;
+        return QStringLiteral("<html><body><h1>Sucre</h1><p>Ficha local</p><a href=\"%1\">Reintentar</a></body></html>")
+            .arg(address.toString());
+    });
+    ASSERT_TRUE(showsWithin(browser.view(), QStringLiteral("Ficha local")));
+    EXPECT_FALSE(pageText(browser.view()).contains(QStringLiteral("No se pudo mostrar")));
+
+    // "Reintentar" fails again: the local page again; once the site answers, its page.
+    clickFirstLink(browser.view());
+    QTRY_COMPARE_WITH_TIMEOUT(made, 2, 20000);
+    ASSERT_TRUE(showsWithin(browser.view(), QStringLiteral("Ficha local")));
+    server.status = "200 OK";
+    server.body = "<html><body>Ficha de Sucre en la red</body></html>";
+    clickFirstLink(browser.view());
+    EXPECT_TRUE(showsWithin(browser.view(), QStringLiteral("Ficha de Sucre en la red")));
+
+    // The next address the program opens without a local page gets the short note.
+    server.status = "404 Not Found";
+    browser.openUrl(address);
+    EXPECT_TRUE(showsWithin(browser.view(), QStringLiteral("No se pudo mostrar esta página")));
+    EXPECT_EQ(made, 2);
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/indicators/indicator_catalogue.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// One key figure of a municipality: an indicator's value as its tab shows it, with the table's source.
+struct SummaryFigure {
+    Indicator indicator;
+    std::optional<double> value;
+    QList<std::pair<QString, double>> largest; // the largest parts, such as the three largest crops
+};
+
+// What the data tabs hold for a municipality, in brief: cultivated area with the three largest
+// crops, head count, the risk budget's execution and the extreme events. A figure whose file or
+// record is missing, or whose cell holds no number, has no value.
+QList<SummaryFigure> summarizeMunicipality(const QString& programFolder, const QString& code);
+
+// A figure's value as people read it: the locale's digits and the unit, or "Sin datos".
+QString figureText(const QLocale& locale, std::optional<double> value, const QString& unit);

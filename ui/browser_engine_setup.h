@@ -1,0 +1,5 @@
+#pragma once
+
+// The browser engine's start-up flags, set before its first page: no sandbox under root (it refuses
+// to start otherwise), and one renderer process shared by every web view of the window.
+void prepareBrowserEngine();
