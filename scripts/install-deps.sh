@@ -10,7 +10,7 @@ packages=(
   libgdal-dev libgeos-dev
   libjs-leaflet fonts-crosextra-carlito
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxlsxwriter-dev python3 python3-openpyxl
+  libxlsxwriter-dev python3 python3-openpyxl poppler-utils
   qt6-translations-l10n
   dpkg-dev desktop-file-utils
 )

@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include "core/report/municipal_profile.h"
+
 #include "ui/about_dialog.h"
 #include "ui/artwork.h"
 #include "ui/dedication_dialog.h"
@@ -63,6 +65,7 @@ TBase::TBase(Platform platform, QWidget* parent) : QMainWindow(parent), platform
             [this] { reportingErrors(this, [this] { dxBarLargeButton1Click(); }); });
     wireSelectionEvents();
     wireReportEvents();
+    wirePrintEvents();
 
     reportingErrors(this, [this] { FormCreate(); });
 }
@@ -78,6 +81,7 @@ TBase::~TBase()
 void TBase::setProgramFolder(const QString& folder, bool shared)
 {
     dataTabs_->setProgramFolder(folder, shared);
+    profile_.reset();
 }
 
 void TBase::FormCreate()

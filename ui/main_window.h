@@ -8,7 +8,11 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
+class MunicipalProfile;
 class QSplitter;
+class QTimer;
 class QToolButton;
 
 // The main window: the ribbon, the map panel on the left and the municipality's data tabs on
@@ -58,6 +62,8 @@ public:
     void SaveMunicipalReport();
     // Ctrl+S on "Ranking nacional": the ranking of the chosen department (all when none) as a workbook.
     void SaveRanking();
+    // Ctrl+P: the municipal profile in a print preview, to print or to save as PDF (main_window_print.cpp).
+    void PrintMunicipalProfile();
 
 signals:
     // A panel load has run to its end (or stopped at a failing step).
@@ -72,6 +78,8 @@ private:
     void checkConnection();
     void wireSelectionEvents(); // main_window_selection.cpp
     void wireReportEvents();    // main_window_report.cpp
+    void wirePrintEvents();     // main_window_print.cpp
+    MunicipalProfile& profile();
     void showSearchFailure(const QString& name);
 
     Platform platform_;
@@ -79,4 +87,6 @@ private:
     MapPanel* mapPanel_ = nullptr;
     MunicipalitySession* session_ = nullptr; // on the map panel's map
     DataTabs* dataTabs_ = nullptr;
+    std::unique_ptr<MunicipalProfile> profile_; // made at the first print, for the program folder of then
+    QTimer* heapTrim_ = nullptr;
 };

@@ -6,11 +6,15 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <malloc.h>
 
 namespace {
 
 const char kNotFound[] = "No se encontró el municipio «%1»";
 const char kNothingTyped[] = "Escriba o elija el nombre de un municipio.";
+const int kHeapTrimDelayMs = 1500;
 
 } // namespace
 
@@ -20,7 +24,14 @@ void TBase::wireSelectionEvents()
     connect(session_, &MunicipalitySession::panelLoadDue, this, [this] {
         reportingErrors(this, [this] { dataTabs_->LoadPanels(); });
         emit panelsLoaded();
+        heapTrim_->start();
     });
+    // A selection builds and drops tables, pages and pictures; once the window has been quiet a
+    // moment, the freed heap goes back to the system instead of staying with the program.
+    heapTrim_ = new QTimer(this);
+    heapTrim_->setSingleShot(true);
+    heapTrim_->setInterval(kHeapTrimDelayMs);
+    connect(heapTrim_, &QTimer::timeout, this, [] { malloc_trim(0); });
     connect(dataTabs_, &DataTabs::pdmAvailable, mapPanel_->cxButton14, &QWidget::setVisible);
     connect(mapPanel_->cxButton13, &QPushButton::clicked, this,
         [this] { reportingErrors(this, [this] { dataTabs_->cxButton13Click(); }); });

@@ -47,6 +47,7 @@ public:
     void setLegend(std::optional<ThematicMap> legend);
     // Shows the shape inverted and normal again, times times, while the program goes on.
     void flashShape(const MapPolygon& shape, int times);
+    bool isFlashing() const { return flashTimer_.isActive(); }
 
 signals:
     void mouseMoved(Qt::KeyboardModifiers shift, int x, int y);

@@ -4,10 +4,14 @@
 #include "ui/web_engine_browser.h"
 #include "core/session/web_addresses.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QStandardPaths>
+#include <QToolBar>
 
 namespace {
 
@@ -15,6 +19,24 @@ class DesktopOpener : public DocumentOpener {
 public:
     void open(const QUrl& address) override { QDesktopServices::openUrl(address); }
 };
+
+void showSystemPrintPreview(QWidget* parent, const QString& title, std::function<void(QPrinter&)> paint,
+                            std::function<void()> saveAsPdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) { paint(*target); });
+    if (auto* tools = preview.findChild<QToolBar*>()) {
+        tools->addSeparator();
+        QAction* save = tools->addAction(QStringLiteral("Guardar como PDF"));
+        save->setObjectName(QStringLiteral("GuardarComoPdf"));
+        QObject::connect(save, &QAction::triggered, &preview, [&] { saveAsPdf(); });
+    }
+    preview.resize(900, 1000);
+    preview.exec();
+}
 
 } // namespace
 
@@ -26,9 +48,12 @@ Platform Platform::system()
         [](QWidget* parent) -> BrowserWidget* { return new WebEngineBrowser(parent); },
         [](QWidget* parent, const QString& proposedName) {
             const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            return QFileDialog::getSaveFileName(parent, QStringLiteral("Guardar las tablas del municipio"),
-                                                QDir(folder).filePath(proposedName),
-                                                QStringLiteral("Libro de hoja de cálculo (*.xlsx)"));
+            const bool pdf = proposedName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+            return QFileDialog::getSaveFileName(
+                parent, pdf ? QStringLiteral("Guardar el perfil del municipio") : QStringLiteral("Guardar como libro"),
+                QDir(folder).filePath(proposedName),
+                pdf ? QStringLiteral("Documento PDF (*.pdf)") : QStringLiteral("Libro de hoja de cálculo (*.xlsx)"));
         },
+        showSystemPrintPreview,
     };
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QObject;
+class QPrinter;
 class QWidget;
 class BrowserWidget;
 
@@ -31,6 +32,11 @@ struct Platform {
     std::function<BrowserWidget*(QWidget* parent)> makeBrowser;
     // Asks where to save a file, proposing a name; empty when the user cancels.
     std::function<QString(QWidget* parent, const QString& proposedName)> askSavePath;
+    // A print preview of a document that paint draws on the printer it is given, with the
+    // system's print dialog and a "Guardar como PDF" button that calls saveAsPdf.
+    std::function<void(QWidget* parent, const QString& title, std::function<void(QPrinter&)> paint,
+                       std::function<void()> saveAsPdf)>
+        showPrintPreview;
 
     static Platform system();
 };

@@ -1,9 +1,13 @@
 #include "core/map/shapefile_reader.h"
 
 #include "core/map/map_error.h"
+#include "core/records/file_stamp.h"
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
+
+#include <QFileInfo>
+#include <QHash>
 
 #include <mutex>
 
@@ -28,10 +32,12 @@ public:
     QString message() const { return QString::fromUtf8(CPLGetLastErrorMsg()); }
 };
 
+// The program reads shapefiles only; registering every driver of GDAL would touch megabytes of
+// its code for nothing.
 void registerDrivers()
 {
     static std::once_flag once;
-    std::call_once(once, [] { GDALAllRegister(); });
+    std::call_once(once, [] { RegisterOGRShape(); });
 }
 
 [[noreturn]] void fail(const QString& path, const QString& reason)
@@ -131,7 +137,7 @@ QStringList attributesOf(const OGRFeature& feature, int fieldCount)
 
 } // namespace
 
-std::shared_ptr<const Dataset> readShapefile(const QString& path, const QString& datasetName)
+std::shared_ptr<const Dataset> readShapefileNow(const QString& path, const QString& datasetName)
 {
     registerDrivers();
     QuietGdalErrors errors;
@@ -168,5 +174,33 @@ std::shared_ptr<const Dataset> readShapefile(const QString& path, const QString&
         for (const auto& shape : shapes)
             shape->buildLevels(tolerances);
     }
+    return dataset;
+}
+
+// A dataset is only read once made, so maps of the same folder (the window's, the printed
+// profile's) share it while any of them holds it, until its files change.
+std::shared_ptr<const Dataset> readShapefile(const QString& path, const QString& datasetName)
+{
+    struct Held {
+        FileStamp shapes;
+        FileStamp attributes;
+        std::weak_ptr<const Dataset> dataset;
+    };
+    static std::mutex mutex;
+    static QHash<QString, Held> held;
+    const QString attributesPath = path.left(path.size() - 4) + QStringLiteral(".dbf");
+    const FileStamp shapes = fileStamp(path);
+    const FileStamp attributes = fileStamp(attributesPath);
+    const QString key = QFileInfo(path).absoluteFilePath() + QLatin1Char('\n') + datasetName;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto found = held.constFind(key);
+        if (found != held.constEnd() && found->shapes == shapes && found->attributes == attributes)
+            if (std::shared_ptr<const Dataset> dataset = found->dataset.lock())
+                return dataset;
+    }
+    std::shared_ptr<const Dataset> dataset = readShapefileNow(path, datasetName);
+    const std::lock_guard<std::mutex> lock(mutex);
+    held.insert(key, {shapes, attributes, dataset});
     return dataset;
 }

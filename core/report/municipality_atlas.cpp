@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QPainter>
 
-#include <ogr_spatialref.h>
+#include <geodesic.h>
 
 #include <cmath>
 #include <memory>
@@ -96,41 +96,28 @@ MunicipalityAtlas* sharedMunicipalityAtlas(const QString& programFolder)
     return atlas.get();
 }
 
-// Each ring is projected onto a Lambert azimuthal equal-area plane centred on the polygon, so
-// its plane area is its area on the ellipsoid. Outer rings run clockwise and holes the other way
-// in the layer, so their signed areas add up to the polygon's.
+// Karney's geodesic polygon area on WGS 84, ring by ring: outer rings run clockwise and holes
+// the other way in the layer, so their signed areas add up to the polygon's.
 double ellipsoidalAreaKm2(const MapPolygon& outline)
 {
     const ShapeGeometry* shape = outline.geometry();
     if (!shape)
         return 0;
-    const MapPoint centre = shape->bounds().center();
-    OGRSpatialReference geographic;
-    geographic.SetWellKnownGeogCS("WGS84");
-    geographic.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    OGRSpatialReference equalArea;
-    equalArea.SetLAEA(centre.y, centre.x, 0, 0);
-    equalArea.CopyGeogCSFrom(&geographic);
-    const std::unique_ptr<OGRCoordinateTransformation> toPlane(OGRCreateCoordinateTransformation(&geographic, &equalArea));
-    if (!toPlane)
-        return 0;
+    geod_geodesic wgs84;
+    geod_init(&wgs84, 6378137.0, 1 / 298.257223563);
     const VertexParts& parts = shape->detail();
     double signedArea = 0;
     for (std::size_t part = 0; part < parts.partEnds.size(); ++part) {
-        const std::size_t begin = parts.partBegin(part);
-        const std::size_t end = parts.partEnds[part];
-        std::vector<double> x, y;
-        for (std::size_t i = begin; i < end; ++i) {
-            x.push_back(parts.vertices[i].x());
-            y.push_back(parts.vertices[i].y());
+        std::vector<double> latitudes, longitudes;
+        for (std::size_t i = parts.partBegin(part); i < parts.partEnds[part]; ++i) {
+            latitudes.push_back(parts.vertices[i].y());
+            longitudes.push_back(parts.vertices[i].x());
         }
-        if (x.size() < 3 || !toPlane->Transform(x.size(), x.data(), y.data()))
+        if (latitudes.size() < 3)
             continue;
-        double twice = 0;
-        for (std::size_t i = 0; i + 1 < x.size(); ++i)
-            twice += x[i] * y[i + 1] - x[i + 1] * y[i];
-        twice += x.back() * y.front() - x.front() * y.back();
-        signedArea -= twice / 2; // clockwise rings have a negative shoelace sum
+        double area = 0;
+        geod_polygonarea(&wgs84, latitudes.data(), longitudes.data(), int(latitudes.size()), &area, nullptr);
+        signedArea += area;
     }
     return std::abs(signedArea) / 1e6;
 }

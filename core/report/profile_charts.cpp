@@ -1,5 +1,7 @@
 #include "core/report/profile_charts.h"
 
+#include "core/report/print_font.h"
+
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -17,7 +19,7 @@ const QColor kTextColour(0x25, 0x25, 0x25);
 
 struct ChartFonts {
     explicit ChartFonts(const QPaintDevice& device)
-        : title(QStringLiteral("Calibri"), 11, QFont::Bold), label(QStringLiteral("Calibri"), 9),
+        : title(printFont(11, true)), label(printFont(9)),
           titleMetrics(title, &device), labelMetrics(label, &device)
     {
     }

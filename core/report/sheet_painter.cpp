@@ -1,5 +1,7 @@
 #include "core/report/sheet_painter.h"
 
+#include "core/report/print_font.h"
+
 #include "core/sheets/sheet_model.h"
 #include "core/sheets/sheet_palette.h"
 
@@ -10,6 +12,9 @@
 #include <QtMath>
 
 namespace {
+
+// The least a cut text is scaled to so it fits its cells; below it, it is cut after all.
+const qreal kSmallestFit = 0.55;
 
 // The grid's sheet pixels are those of a 96 dpi screen.
 constexpr qreal kSheetDpi = 96.0;
@@ -136,15 +141,22 @@ void paintText(QPainter& painter, const SheetModel& sheet, CellRef cell, const S
     if (ownArea.width() <= 0 || ownArea.height() <= 0)
         return; // a hidden column or row
     const CellStyle style = sheet.style(cell);
-    const QFont font = sheetFont(style, *painter.device());
-    const QFontMetricsF metrics(font, painter.device());
-    const qreal width = metrics.horizontalAdvance(text);
+    QFont font = sheetFont(style, *painter.device());
+    qreal width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
     const TextSpan span = sheet.textSpan(cell, qCeil(width));
     const QRectF spanArea = geometry.rect({span.left, own.top, span.right, own.bottom});
     const HorizontalAlignment alignment = sheet.shownAlignment(cell);
+    const qreal margin = SheetModel::kTextMargin;
+    // Paper cannot scroll or show a tooltip: a text its cells would cut is set smaller to fit them.
+    if (!style.wordBreak && span.clipped) {
+        const qreal room = spanArea.width() - 2 * margin;
+        if (room > 0 && width > room) {
+            font.setPointSizeF(font.pointSizeF() * std::max(kSmallestFit, room / width));
+            width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+        }
+    }
 
     int flags = int(horizontalFlag(alignment) | Qt::AlignVCenter);
-    const qreal margin = SheetModel::kTextMargin;
     QRectF textArea = ownArea.adjusted(margin, 0, -margin, 0);
     if (style.wordBreak) {
         flags |= Qt::TextWordWrap;
@@ -223,11 +235,8 @@ void paintEdges(QPainter& painter, const SheetModel& sheet, CellRect cells, cons
 
 QFont sheetFont(const CellStyle& style, const QPaintDevice& device)
 {
-    QFont font(QString::fromLatin1(SheetModel::kDefaultFontFamily));
     const int points = style.fontSize > 0 ? style.fontSize : SheetModel::kDefaultFontSize;
-    font.setPointSizeF(points * kSheetDpi / device.logicalDpiY());
-    font.setBold(style.bold);
-    return font;
+    return printFont(points * kSheetDpi / device.logicalDpiY(), style.bold, QString::fromLatin1(SheetModel::kDefaultFontFamily));
 }
 
 std::optional<CellRect> usedRect(const SheetModel& sheet)

@@ -155,9 +155,11 @@ void PanelLoader::runTableSteps(const QString& code)
         if (step.tabRule != TabRule::Leave)
             host_.setTabVisible(step.tab, true);
         SheetModel& sheet = host_.sheet(step.tab);
-        const int firstRow = row_;
+        // A table's rows run from below the one before it to its last written row: writers
+        // leave the counter on their last row or just past it, and some start with a gap.
+        const int previousLast = step.counter == Counter::Reset ? 0 : sheet.lastUsedRow();
         TableContext context{sheet, file, *municipality, name, row_};
         step.write(context);
-        sheet.noteTable(QString::fromLatin1(step.fileName), firstRow, row_ - 1);
+        sheet.noteTable(QString::fromLatin1(step.fileName), previousLast + 1, sheet.lastUsedRow());
     }
 }

@@ -327,6 +327,15 @@ QList<CellRef> SheetModel::usedCells() const
     return used;
 }
 
+int SheetModel::lastUsedRow() const
+{
+    int last = 0;
+    for (auto it = cells_.cbegin(); it != cells_.cend(); ++it)
+        if (it.key().row > last && (!it->text.isEmpty() || !(it->style == CellStyle())))
+            last = it.key().row;
+    return last;
+}
+
 QString SheetModel::copyText(CellRect rect) const
 {
     QString copied;

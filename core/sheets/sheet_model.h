@@ -105,6 +105,7 @@ public:
     QMap<int, int> setColumnWidths() const { return columnWidths_; }
     QMap<int, int> setRowHeights() const { return rowHeights_; }
     QList<CellRef> usedCells() const; // cells with text or a style, by row, then column
+    int lastUsedRow() const;          // 0 for a sheet without such cells
 
     // Which record file wrote which rows, so a cell can be traced to its table; emptied with the cells.
     struct NotedTable {

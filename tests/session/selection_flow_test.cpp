@@ -23,6 +23,8 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +38,12 @@ protected:
         platform.askSavePath = [this](QWidget*, const QString& proposed) {
             proposedNames_ << proposed;
             return saveFolder_.filePath(proposed);
+        };
+        platform.showPrintPreview = [this](QWidget*, const QString& title, std::function<void(QPrinter&)> paint,
+                                           std::function<void()> saveAsPdf) {
+            previews_ << title;
+            printPaint_ = std::move(paint);
+            printSave_ = std::move(saveAsPdf);
         };
         window_ = std::make_unique<TBase>(std::move(platform));
         window_->setProgramFolder(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
@@ -70,6 +78,9 @@ protected:
 
     QTemporaryDir saveFolder_;
     QStringList proposedNames_;
+    QStringList previews_;
+    std::function<void(QPrinter&)> printPaint_;
+    std::function<void()> printSave_;
     std::unique_ptr<TBase> window_;
 };
 
@@ -236,13 +247,42 @@ TEST_F(SelectionFlow, CtrlSSavesTheShownTablesOnceAMunicipalityIsSelected)
     EXPECT_EQ(saved.read(2), "PK"); // a zip container, as every .xlsx is
 }
 
+TEST_F(SelectionFlow, CtrlPPreviewsTheProfileOfTheShownMunicipalityAndSavesItAsPdf)
+{
+    ModalWatcher watcher;
+    QTest::keyClick(&window(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(previews_.isEmpty());
+    EXPECT_EQ(statusMessage(), QString::fromUtf8("Elija primero un municipio: no hay perfil que imprimir."));
+
+    pick(QStringLiteral("Sucre"));
+    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Sucre"), 5000);
+    window().activateWindow();
+    QTest::keyClick(&window(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(previews_, QStringList{QString::fromUtf8("Perfil municipal de gestión del riesgo agropecuario - Sucre")});
+
+    // The preview draws on the printer it is given: here one that prints to a file.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(saveFolder_.filePath(QStringLiteral("vista.pdf")));
+    printPaint_(printer);
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 10000);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+
+    printSave_();
+    ASSERT_EQ(proposedNames_, QStringList{"010101 Sucre.pdf"});
+    QFile saved(saveFolder_.filePath(proposedNames_.first()));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.read(5), "%PDF-");
+    EXPECT_TRUE(watcher.texts.isEmpty()) << watcher.texts.join(" | ").toStdString();
+}
+
 TEST_F(SelectionFlow, ColouringByAnIndicatorKeepsTheOutlineAndDepartmentsComeBackExactly)
 {
     ModalWatcher watcher;
     pick(QStringLiteral("Uyuni (Thola Pampa)"));
     QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Uyuni (Thola Pampa)"), 5000);
     MapPanel& panel = *window().mapPanel();
-    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.Map1->isFlashing(), 5000);
     const QImage departments = panel.Map1->grab().toImage();
 
     ASSERT_TRUE(panel.colourBy(QStringLiteral("eventos_extremos")));
@@ -257,8 +297,7 @@ TEST_F(SelectionFlow, ColouringByAnIndicatorKeepsTheOutlineAndDepartmentsComeBac
 
     EXPECT_FALSE(panel.colourBy(QStringLiteral("no_existe")));
     ASSERT_TRUE(panel.colourBy(QString()));
-    QTest::qWait(50);
-    EXPECT_EQ(panel.Map1->grab().toImage(), departments);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.Map1->grab().toImage() == departments, 5000);
     QTest::mouseMove(panel.Map1, centre + QPoint(1, 0));
     EXPECT_TRUE(panel.Label1->text().startsWith(QStringLiteral("Latitud")));
     EXPECT_FALSE(panel.Label1->text().contains(QStringLiteral("eventos")));

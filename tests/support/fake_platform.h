@@ -31,5 +31,6 @@ inline Platform fakePlatform(std::shared_ptr<FixedConnectionProbe> probe = std::
                              std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>())
 {
     return Platform{probe, opener, [](QWidget* parent) -> BrowserWidget* { return new RecordingBrowser(parent); },
-                    [](QWidget*, const QString&) { return QString(); }};
+                    [](QWidget*, const QString&) { return QString(); },
+                    [](QWidget*, const QString&, std::function<void(QPrinter&)>, std::function<void()>) {}};
 }

@@ -4,17 +4,20 @@
 #include "core/map/map_model.h"
 #include "core/map/map_setup.h"
 #include "core/records/data_folder.h"
+#include "core/report/municipal_profile.h"
 #include "core/report/municipal_report.h"
 #include "core/report/ranking.h"
 #include "tools/informe/informe_options.h"
 #include "tools/informe/progress_bar.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QDir>
 #include <QHash>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -24,11 +27,17 @@ void complain(const QString& message)
     std::fprintf(stderr, "ruvel-informe: %s\n", qPrintable(message));
 }
 
+QString fileExtension(const InformeOptions& options)
+{
+    return options.pdf ? QStringLiteral(".pdf") : QStringLiteral(".xlsx");
+}
+
 QString outputPath(const InformeOptions& options, const MunicipalityEntry& municipality, int reportCount)
 {
-    if (reportCount == 1 && options.output.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+    if (reportCount == 1 && options.output.endsWith(fileExtension(options), Qt::CaseInsensitive))
         return options.output;
-    return QDir(options.output).filePath(reportFileName(municipality));
+    return QDir(options.output).filePath(options.pdf ? profileFileName(municipality.code, municipality.name)
+                                                     : reportFileName(municipality));
 }
 
 void listIndicators(IndicatorReader& reader, FILE* out)
@@ -113,18 +122,30 @@ int run(const InformeOptions& options)
             allWritten = false;
         }
     }
-    const bool toFile = wanted.size() == 1 && options.output.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
+    const bool toFile = wanted.size() == 1 && options.output.endsWith(fileExtension(options), Qt::CaseInsensitive);
     if (!wanted.isEmpty() && !toFile && !QDir().mkpath(options.output)) {
         complain(QStringLiteral("no se puede crear la carpeta %1").arg(options.output));
         return 1;
     }
 
     QTemporaryDir cache; // for the calendar page when the data folder is read-only
+    std::unique_ptr<MunicipalProfile> profile;
+    if (options.pdf && !wanted.isEmpty()) {
+        try {
+            profile = std::make_unique<MunicipalProfile>(options.dataFolder, cache.path());
+        } catch (const std::exception& error) {
+            complain(QString::fromUtf8(error.what()));
+            return 1;
+        }
+    }
     ProgressBar progress(wanted.size(), wanted.size() > 1 && ::isatty(STDERR_FILENO) ? stderr : nullptr);
     for (const MunicipalityEntry& municipality : wanted) {
         const QString path = outputPath(options, municipality, wanted.size());
         try {
-            writeMunicipalReport(options.dataFolder, municipality, path, cache.path(), options.dataFolderShared);
+            if (profile)
+                profile->writePdf(path, municipality.code);
+            else
+                writeMunicipalReport(options.dataFolder, municipality, path, cache.path(), options.dataFolderShared);
         } catch (const std::exception& error) {
             complain(QStringLiteral("%1 %2: %3").arg(municipality.code, municipality.name, QString::fromUtf8(error.what())));
             allWritten = false;
@@ -149,6 +170,8 @@ int main(int argc, char** argv)
             defaultHandler(type, context, message);
     });
     QGuiApplication app(argc, argv);
+    // Calibri is the tables' face; Carlito has its metrics and is free to embed.
+    QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
     const InformeOptions options =
         parseInformeArguments(QCoreApplication::arguments().mid(1), locateDataFolder(QCoreApplication::applicationDirPath()));
     if (options.help) {

@@ -7,17 +7,20 @@
 const char kInformeUsage[] =
     "Uso: ruvel-informe [--datos CARPETA] [--salida RUTA] CODIGO...\n"
     "     ruvel-informe [--datos CARPETA] [--salida CARPETA] --todos\n"
+    "     ruvel-informe [--datos CARPETA] [--salida RUTA] --pdf (CODIGO... | --todos)\n"
     "     ruvel-informe [--datos CARPETA] --indicadores\n"
     "     ruvel-informe [--datos CARPETA] --indicador ID [--salida RANKING.xlsx] [--mapa MAPA.png [--tamano ANCHOxALTO]]\n"
     "\n"
     "Escribe las tablas de cada municipio en un libro de hoja de cálculo (.xlsx),\n"
     "con el mismo aspecto que en Ruvel: una hoja por pestaña con datos.\n"
+    "Con --pdf, el perfil municipal en PDF (A4): ficha, mapas, tablas, gráficos y fuentes.\n"
     "Con --indicador, el ranking nacional de un indicador como libro y su mapa temático como imagen.\n"
     "\n"
     "  --datos CARPETA   carpeta de datos (la que contiene bases/); por omisión, la del programa\n"
-    "  --salida RUTA     archivo .xlsx para un solo código, o carpeta de los libros;\n"
+    "  --salida RUTA     archivo .xlsx (o .pdf con --pdf) para un solo código, o carpeta;\n"
     "                    por omisión, la carpeta actual\n"
     "  --todos           todos los municipios de la capa de municipios\n"
+    "  --pdf             el perfil municipal en PDF en lugar del libro\n"
     "  --indicadores     lista los indicadores: identificador, título y unidad\n"
     "  --indicador ID    el indicador del ranking (--salida) o del mapa (--mapa)\n"
     "  --mapa ARCHIVO    el mapa temático del país con su leyenda, en PNG\n"
@@ -60,6 +63,8 @@ InformeOptions parseInformeArguments(const QStringList& arguments, const DataFol
             value(size);
         else if (argument == QLatin1String("--todos"))
             options.all = true;
+        else if (argument == QLatin1String("--pdf"))
+            options.pdf = true;
         else if (argument == QLatin1String("-h") || argument == QLatin1String("--ayuda"))
             options.help = true;
         else if (argument.startsWith(QLatin1Char('-')))
@@ -73,8 +78,8 @@ InformeOptions parseInformeArguments(const QStringList& arguments, const DataFol
         return options;
     const bool indicatorWork = options.listIndicators || !options.indicator.isEmpty() || !options.mapPath.isEmpty();
     if (indicatorWork) {
-        if (options.all || !options.codes.isEmpty())
-            options.error = QStringLiteral("--indicadores e --indicador no admiten códigos ni --todos");
+        if (options.all || !options.codes.isEmpty() || options.pdf)
+            options.error = QStringLiteral("--indicadores e --indicador no admiten códigos, --todos ni --pdf");
         else if (options.listIndicators && !options.indicator.isEmpty())
             options.error = QStringLiteral("--indicadores no admite --indicador");
         else if (!options.listIndicators && options.indicator.isEmpty())

@@ -11,6 +11,7 @@ struct InformeOptions {
     QString output;       // a .xlsx file for one code, otherwise a folder; "." by default
     QStringList codes;
     bool all = false;
+    bool pdf = false;     // --pdf: the municipal profile as PDF instead of the workbook
     bool listIndicators = false; // --indicadores
     QString indicator;           // --indicador: a ranking workbook (--salida) and/or a map (--mapa)
     QString mapPath;

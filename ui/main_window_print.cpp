@@ -1,0 +1,57 @@
+// Printing the current municipality's profile, or saving it as PDF.
+#include "ui/main_window.h"
+
+#include "core/report/municipal_profile.h"
+#include "core/report/profile_cover.h"
+#include "ui/error_report.h"
+
+#include <QAction>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+namespace {
+
+const char kNoMunicipality[] = "Elija primero un municipio: no hay perfil que imprimir.";
+
+} // namespace
+
+void TBase::wirePrintEvents()
+{
+    auto* print = new QAction(QStringLiteral("Imprimir el perfil del municipio…"), this);
+    print->setObjectName(QStringLiteral("ImprimirPerfil"));
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    addAction(print);
+    connect(print, &QAction::triggered, this, [this] { reportingErrors(this, [this] { PrintMunicipalProfile(); }); });
+}
+
+MunicipalProfile& TBase::profile()
+{
+    if (!profile_)
+        profile_ = std::make_unique<MunicipalProfile>(programFolder(),
+                                                      QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    return *profile_;
+}
+
+void TBase::PrintMunicipalProfile()
+{
+    if (!session_->isShown())
+        return statusBar()->showMessage(QString::fromUtf8(kNoMunicipality));
+    const QString code = session_->code();
+    const QString name = session_->name();
+    MunicipalProfile& document = profile();
+    const auto paint = [this, &document, code](QPrinter& printer) {
+        reportingErrors(this, [&] { document.paint(printer, code); });
+    };
+    const auto saveAsPdf = [this, &document, code, name] {
+        const QString path = platform_.askSavePath(this, profileFileName(code, name));
+        if (path.isEmpty())
+            return;
+        reportingErrors(this, [&] {
+            document.writePdf(path, code);
+            statusBar()->showMessage(QStringLiteral("Perfil guardado en %1").arg(path), 5000);
+        });
+    };
+    platform_.showPrintPreview(this, QString::fromUtf8(kProfileTitle) + QStringLiteral(" - ") + name, paint, saveAsPdf);
+}
