@@ -177,6 +177,8 @@ TEST(Informe, IndicatorExitStatuses)
         {{"--mapa", out.filePath("m.png")}, 2, "--indicador"},
         {{"--indicador", "eventos_extremos", "--mapa", out.filePath("m.png"), "--tamano", "grande"}, 2, "ANCHOxALTO"},
         {{"--indicadores", "010101"}, 2, "códigos"},
+        {{"--indicador", "eventos_extremos", "--pdf", "--mapa", out.filePath("m.png")}, 2, "--pdf"},
+        {{"--pdf"}, 2, "indique al menos un código"},
     };
     for (const auto& c : cases) {
         const InformeRun run = informe(QStringList{"--datos", kDataFolder} + c.arguments);
