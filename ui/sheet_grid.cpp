@@ -1,6 +1,7 @@
 #include "ui/sheet_grid.h"
 
 #include "core/sheets/sheet_palette.h"
+#include "core/sheets/text_placement.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,18 +21,6 @@ QFont cellFont(const CellStyle& style)
     font.setPointSize(style.fontSize > 0 ? style.fontSize : SheetModel::kDefaultFontSize);
     font.setBold(style.bold);
     return font;
-}
-
-Qt::Alignment horizontalFlag(HorizontalAlignment alignment)
-{
-    switch (alignment) {
-    case HorizontalAlignment::Center:
-        return Qt::AlignHCenter;
-    case HorizontalAlignment::Right:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignLeft;
-    }
 }
 
 // Paints a cell's fill and selection. Texts are drawn afterwards, over all
@@ -221,40 +210,15 @@ void SheetGrid::paintTexts(const QRect& dirty)
             const std::optional<ShownText> shown = shownText(cell);
             if (!shown || !shown->span.intersects(dirty))
                 continue;
-            int flags = int(horizontalFlag(shown->alignment) | Qt::AlignVCenter);
-            const int margin = SheetModel::kTextMargin;
-            QRect textRect = shown->own.adjusted(margin, 0, -margin, 0);
-            if (shown->style.wordBreak) {
-                flags |= Qt::TextWordWrap;
-            } else {
-                // Room enough on the side the text runs to; the span clips it.
-                const int wide = shown->span.width() + viewport()->width();
-                switch (shown->alignment) {
-                case HorizontalAlignment::Right:
-                    textRect.setLeft(textRect.left() - wide);
-                    break;
-                case HorizontalAlignment::Center: {
-                    // Centred on its cell, but moved as little as keeps it inside its span.
-                    const int width = QFontMetrics(cellFont(shown->style)).horizontalAdvance(shown->text);
-                    int left = textRect.center().x() - width / 2;
-                    if (!shown->clipped)
-                        left = std::max(shown->span.left() + margin,
-                                        std::min(left, shown->span.right() + 1 - margin - width));
-                    textRect = QRect(left, textRect.top(), width + wide, textRect.height());
-                    flags = int(Qt::AlignLeft | Qt::AlignVCenter);
-                    break;
-                }
-                default:
-                    textRect.setRight(textRect.right() + wide);
-                    break;
-                }
-            }
+            const qreal width = QFontMetricsF(cellFont(shown->style)).horizontalAdvance(shown->text);
+            const TextPlacement placement = placeCellText(QRectF(shown->own), QRectF(shown->span), width,
+                                                          shown->alignment, shown->style.wordBreak, shown->clipped);
             painter.save();
-            painter.setClipRect(shown->style.wordBreak ? shown->own : shown->span);
+            painter.setClipRect(placement.clip);
             painter.setFont(cellFont(shown->style));
             painter.setPen(shown->style.fontColour >= 0 ? QColor(sheet_palette::colour(shown->style.fontColour))
                                                         : QColor(Qt::black));
-            painter.drawText(textRect, flags, shown->text);
+            painter.drawText(placement.area, placement.flags, shown->text);
             painter.restore();
         }
     }

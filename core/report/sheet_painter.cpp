@@ -1,6 +1,7 @@
 #include "core/report/sheet_painter.h"
 
 #include "core/report/print_font.h"
+#include "core/sheets/text_placement.h"
 
 #include "core/sheets/sheet_model.h"
 #include "core/sheets/sheet_palette.h"
@@ -20,18 +21,6 @@ const qreal kSmallestFit = 0.55;
 constexpr qreal kSheetDpi = 96.0;
 
 const QColor kGridLineColour(0xd0, 0xd7, 0xe5);
-
-Qt::Alignment horizontalFlag(HorizontalAlignment alignment)
-{
-    switch (alignment) {
-    case HorizontalAlignment::Center:
-        return Qt::AlignHCenter;
-    case HorizontalAlignment::Right:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignLeft;
-    }
-}
 
 // Where columns and rows lie relative to the painted rectangle's top-left corner, in sheet
 // pixels; cells outside it (a merge or a text reaching beyond) get positions too.
@@ -156,36 +145,12 @@ void paintText(QPainter& painter, const SheetModel& sheet, CellRef cell, const S
         }
     }
 
-    int flags = int(horizontalFlag(alignment) | Qt::AlignVCenter);
-    QRectF textArea = ownArea.adjusted(margin, 0, -margin, 0);
-    if (style.wordBreak) {
-        flags |= Qt::TextWordWrap;
-    } else {
-        // Room enough on the side the text runs to; the span clips it.
-        const qreal wide = spanArea.width() + width;
-        switch (alignment) {
-        case HorizontalAlignment::Right:
-            textArea.setLeft(textArea.left() - wide);
-            break;
-        case HorizontalAlignment::Center: {
-            // Centred on its cell, but moved as little as keeps it inside its span.
-            qreal left = textArea.center().x() - width / 2;
-            if (!span.clipped)
-                left = std::max(spanArea.left() + margin, std::min(left, spanArea.right() - margin - width));
-            textArea = QRectF(left, textArea.top(), width + wide, textArea.height());
-            flags = int(Qt::AlignLeft | Qt::AlignVCenter);
-            break;
-        }
-        default:
-            textArea.setRight(textArea.right() + wide);
-            break;
-        }
-    }
+    const TextPlacement placement = placeCellText(ownArea, spanArea, width, alignment, style.wordBreak, span.clipped);
     painter.save();
-    painter.setClipRect(style.wordBreak ? ownArea : spanArea, Qt::IntersectClip);
+    painter.setClipRect(placement.clip, Qt::IntersectClip);
     painter.setFont(font);
     painter.setPen(style.fontColour >= 0 ? QColor(sheet_palette::colour(style.fontColour)) : QColor(Qt::black));
-    painter.drawText(textArea, flags, text);
+    painter.drawText(placement.area, placement.flags, text);
     painter.restore();
 }
 
