@@ -263,7 +263,8 @@ void DataTabs::openSheetMenu(SheetGrid* grid, bool withCopy)
     menuIndicatorId_ = indicator ? indicator->id : QString();
     if (!withCopy && !indicator)
         return;
-    menuSheet_ = withCopy ? grid : menuSheet_;
+    if (withCopy)
+        menuSheet_ = grid;
     Copiar1->setVisible(withCopy);
     ColorearMapa->setVisible(indicator.has_value());
     if (indicator)

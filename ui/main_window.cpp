@@ -10,6 +10,7 @@
 #include "ui/widget_naming.h"
 #include "core/records/data_folder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -64,10 +65,23 @@ TBase::TBase(Platform platform, QWidget* parent) : QMainWindow(parent), platform
     connect(dxBarLargeButton1, &QToolButton::clicked, this,
             [this] { reportingErrors(this, [this] { dxBarLargeButton1Click(); }); });
     wireSelectionEvents();
-    wireReportEvents();
-    wirePrintEvents();
+    addWindowCommand(QStringLiteral("Guardar las tablas del municipio o el ranking…"), "GuardarTablas", QKeySequence::Save,
+                     &TBase::SaveMunicipalReport);
+    addWindowCommand(QStringLiteral("Imprimir el perfil del municipio…"), "ImprimirPerfil", QKeySequence::Print,
+                     &TBase::PrintMunicipalProfile);
 
     reportingErrors(this, [this] { FormCreate(); });
+}
+
+void TBase::addWindowCommand(const QString& text, const char* objectName, QKeySequence::StandardKey key,
+                             void (TBase::*handler)())
+{
+    auto* command = new QAction(text, this);
+    command->setObjectName(QString::fromLatin1(objectName));
+    command->setShortcut(key);
+    command->setShortcutContext(Qt::WindowShortcut);
+    addAction(command);
+    connect(command, &QAction::triggered, this, [this, handler] { reportingErrors(this, [&] { (this->*handler)(); }); });
 }
 
 TBase::~TBase()

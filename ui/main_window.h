@@ -5,6 +5,7 @@
 #include "ui/map_panel.h"
 #include "ui/platform.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 
@@ -77,8 +78,9 @@ private:
     void buildRibbon();
     void checkConnection();
     void wireSelectionEvents(); // main_window_selection.cpp
-    void wireReportEvents();    // main_window_report.cpp
-    void wirePrintEvents();     // main_window_print.cpp
+    // A window-wide shortcut with its action's text and name, running a handler that reports its errors.
+    void addWindowCommand(const QString& text, const char* objectName, QKeySequence::StandardKey key,
+                          void (TBase::*handler)());
     MunicipalProfile& profile();
     void showSearchFailure(const QString& name);
 

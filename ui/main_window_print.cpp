@@ -5,7 +5,6 @@
 #include "core/report/profile_cover.h"
 #include "ui/error_report.h"
 
-#include <QAction>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -15,16 +14,6 @@ namespace {
 const char kNoMunicipality[] = "Elija primero un municipio: no hay perfil que imprimir.";
 
 } // namespace
-
-void TBase::wirePrintEvents()
-{
-    auto* print = new QAction(QStringLiteral("Imprimir el perfil del municipio…"), this);
-    print->setObjectName(QStringLiteral("ImprimirPerfil"));
-    print->setShortcut(QKeySequence::Print);
-    print->setShortcutContext(Qt::WindowShortcut);
-    addAction(print);
-    connect(print, &QAction::triggered, this, [this] { reportingErrors(this, [this] { PrintMunicipalProfile(); }); });
-}
 
 MunicipalProfile& TBase::profile()
 {

@@ -1,26 +1,14 @@
 // Saving the current municipality's tables as a workbook.
 #include "ui/main_window.h"
 
-#include "ui/error_report.h"
 #include "ui/sheet_grid.h"
 #include "core/report/municipal_report.h"
 #include "core/report/ranking.h"
 #include "ui/ranking_page.h"
 #include "core/report/workbook_writer.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QStatusBar>
-
-void TBase::wireReportEvents()
-{
-    auto* save = new QAction(QStringLiteral("Guardar las tablas del municipio o el ranking…"), this);
-    save->setObjectName(QStringLiteral("GuardarTablas"));
-    save->setShortcut(QKeySequence::Save);
-    save->setShortcutContext(Qt::WindowShortcut);
-    addAction(save);
-    connect(save, &QAction::triggered, this, [this] { reportingErrors(this, [this] { SaveMunicipalReport(); }); });
-}
 
 namespace {
 

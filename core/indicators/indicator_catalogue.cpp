@@ -71,3 +71,11 @@ Indicator fromTemplate(const Indicator& templ, const QString& label)
     indicator.label = label;
     return indicator;
 }
+
+const Indicator* catalogueEntry(const QString& id)
+{
+    for (const Indicator& indicator : indicatorCatalogue())
+        if (indicator.id == id)
+            return &indicator;
+    return nullptr;
+}

@@ -26,6 +26,9 @@ struct Indicator {
 // The catalogue as the program's data lists it, templates included, in its order.
 const QList<Indicator>& indicatorCatalogue();
 
+// The catalogue's entry with this id, a template included; null for none.
+const Indicator* catalogueEntry(const QString& id);
+
 // The indicator a template gives for one of its labels: the id takes the folded name after a
 // colon ("superficie_cultivo:maiz_choclo"), the title the name in place of "%1".
 Indicator fromTemplate(const Indicator& templ, const QString& label);

@@ -25,6 +25,30 @@ std::optional<CellRef> indicatorCell(const SheetModel& sheet, const Indicator& i
     return std::nullopt;
 }
 
+std::optional<double> indicatorValue(const SheetModel& sheet, const Indicator& indicator)
+{
+    const std::optional<CellRef> cell = indicatorCell(sheet, indicator);
+    if (!cell || !holdsNumber(sheet, *cell))
+        return std::nullopt;
+    return sheet.value(*cell).number;
+}
+
+QList<std::pair<QString, double>> templateValues(const SheetModel& sheet, const Indicator& templ)
+{
+    const QString prefix = templ.label.chopped(1);
+    const auto rows = sheet.tableRows(templ.fileName);
+    QList<std::pair<QString, double>> values;
+    for (const CellRef& cell : sheet.usedCells()) {
+        if (cell.column != 1 || (rows && (cell.row < rows->first || cell.row > rows->second))
+            || !sheet.text(cell).startsWith(prefix))
+            continue;
+        const CellValue value = sheet.value({templ.column, cell.row});
+        if (value.kind == CellValue::Kind::Number && value.number > 0)
+            values.append({sheet.text(cell).mid(prefix.size()).trimmed(), value.number});
+    }
+    return values;
+}
+
 std::optional<Indicator> indicatorAt(const SheetModel& sheet, CellRef cell)
 {
     const QString fileName = sheet.tableFileAt(cell.row);

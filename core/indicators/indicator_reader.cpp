@@ -13,17 +13,6 @@
 
 namespace {
 
-std::optional<double> valueAt(const SheetModel& sheet, const Indicator& indicator)
-{
-    const std::optional<CellRef> cell = indicatorCell(sheet, indicator);
-    if (!cell)
-        return std::nullopt;
-    const CellValue value = sheet.value(*cell);
-    if (value.kind != CellValue::Kind::Number)
-        return std::nullopt;
-    return value.number;
-}
-
 // Runs the file's table for each municipality found in it, on a sheet of its own from row 1
 // as the tab's first table, and hands the sheet over.
 template <class Visit>
@@ -66,7 +55,7 @@ std::vector<std::optional<double>> IndicatorReader::readValues(const Indicator& 
     std::vector<std::optional<double>> values(municipalities_.size());
     try {
         forEachTable(pathOf(indicator.fileName), indicator.fileName, municipalities_,
-                     [&](qsizetype i, const SheetModel& sheet) { values[i] = valueAt(sheet, indicator); });
+                     [&](qsizetype i, const SheetModel& sheet) { values[i] = indicatorValue(sheet, indicator); });
     } catch (const std::exception&) {
         // A damaged file stops its tab's load; here it leaves the municipalities after it without a value.
     }
@@ -117,9 +106,8 @@ QList<Indicator> IndicatorReader::catalogue()
 
 std::optional<Indicator> IndicatorReader::find(const QString& id)
 {
-    for (const Indicator& indicator : indicatorCatalogue())
-        if (!indicator.isTemplate() && indicator.id == id)
-            return indicator;
+    if (const Indicator* entry = catalogueEntry(id); entry && !entry->isTemplate())
+        return *entry;
     if (!id.contains(QLatin1Char(':')))
         return std::nullopt;
     for (const Indicator& indicator : catalogue())

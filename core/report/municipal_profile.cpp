@@ -135,7 +135,7 @@ QStringList tableSources(const HeadlessPanels& panels)
     for (const TabEntry& entry : kTabTable) {
         if (entry.kind != TabKind::Sheet || !panels.isTabVisible(entry.tab))
             continue;
-        const SheetModel& sheet = const_cast<HeadlessPanels&>(panels).sheet(entry.tab);
+        const SheetModel& sheet = panels.sheet(entry.tab);
         for (const CellRef& cell : sheet.usedCells()) {
             const QString text = sheet.text(cell).trimmed();
             if (text.startsWith(QLatin1String("FUENTE:"), Qt::CaseInsensitive)) {
@@ -181,7 +181,7 @@ int MunicipalProfile::paint(QPagedPaintDevice& device, const QString& code)
     PanelLoader(panels).runOrThrow();
 
     ProfileCover cover{*place, atlas_.departmentMap(*place, kDepartmentMapPixels), atlas_.locatorMap(*place, kLocatorPixels),
-                       summarizeMunicipality(programFolder_, code)};
+                       summarizeTables([&panels](const QString& fileName) { return panels.tableSheet(fileName); })};
 
     QPainter painter;
     if (!painter.begin(&device))

@@ -61,55 +61,35 @@ private:
     QHash<QString, std::shared_ptr<SheetModel>> tables_;
 };
 
-std::optional<double> numberAt(const SheetModel& sheet, const std::optional<CellRef>& cell)
-{
-    if (!cell || sheet.value(*cell).kind != CellValue::Kind::Number)
-        return std::nullopt;
-    return sheet.value(*cell).number;
-}
-
-const Indicator* catalogueEntry(const char* id)
-{
-    for (const Indicator& indicator : indicatorCatalogue())
-        if (indicator.id == QLatin1String(id))
-            return &indicator;
-    return nullptr;
-}
-
-QList<std::pair<QString, double>> largestCrops(const SheetModel& sheet, const Indicator& templ)
-{
-    const QString prefix = templ.label.chopped(1);
-    QList<std::pair<QString, double>> crops;
-    for (const CellRef& cell : sheet.usedCells()) {
-        if (cell.column != 1 || !sheet.text(cell).startsWith(prefix))
-            continue;
-        if (const std::optional<double> area = numberAt(sheet, CellRef{templ.column, cell.row}); area && *area > 0)
-            crops.append({sheet.text(cell).mid(prefix.size()).trimmed(), *area});
-    }
-    std::stable_sort(crops.begin(), crops.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    return crops.mid(0, kLargestCount);
-}
-
 } // namespace
 
-QList<SummaryFigure> summarizeMunicipality(const QString& programFolder, const QString& code)
+QList<SummaryFigure> summarizeTables(const std::function<const SheetModel*(const QString& fileName)>& tableOf)
 {
-    MunicipalityTables tables(programFolder, code);
+    const Indicator* crops = catalogueEntry(QString::fromLatin1(kCropTemplate));
     QList<SummaryFigure> figures;
     for (const char* id : kFigureIds) {
-        const Indicator* indicator = catalogueEntry(id);
+        const Indicator* indicator = catalogueEntry(QString::fromLatin1(id));
         if (!indicator)
             continue;
         SummaryFigure figure{*indicator, std::nullopt, {}};
-        if (const SheetModel* sheet = tables.table(indicator->fileName)) {
-            figure.value = numberAt(*sheet, indicatorCell(*sheet, *indicator));
-            if (const Indicator* crops = catalogueEntry(kCropTemplate);
-                crops && crops->fileName == indicator->fileName && indicator->id == QLatin1String(kFigureIds[0]))
-                figure.largest = largestCrops(*sheet, *crops);
+        if (const SheetModel* sheet = tableOf(indicator->fileName)) {
+            figure.value = indicatorValue(*sheet, *indicator);
+            if (crops && indicator->id == QLatin1String(kFigureIds[0])) {
+                QList<std::pair<QString, double>> largest = templateValues(*sheet, *crops);
+                std::stable_sort(largest.begin(), largest.end(),
+                                 [](const auto& a, const auto& b) { return a.second > b.second; });
+                figure.largest = largest.mid(0, kLargestCount);
+            }
         }
         figures.append(figure);
     }
     return figures;
+}
+
+QList<SummaryFigure> summarizeMunicipality(const QString& programFolder, const QString& code)
+{
+    MunicipalityTables tables(programFolder, code);
+    return summarizeTables([&tables](const QString& fileName) { return tables.table(fileName); });
 }
 
 QString figureText(const QLocale& locale, std::optional<double> value, const QString& unit)

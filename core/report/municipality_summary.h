@@ -2,10 +2,12 @@
 
 #include "core/indicators/indicator_catalogue.h"
 
+class SheetModel;
 #include <QList>
 #include <QLocale>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -20,6 +22,8 @@ struct SummaryFigure {
 // crops, head count, the risk budget's execution and the extreme events. A figure whose file or
 // record is missing, or whose cell holds no number, has no value.
 QList<SummaryFigure> summarizeMunicipality(const QString& programFolder, const QString& code);
+// The same from tables already written: tableOf gives the sheet holding a record file's table, or null.
+QList<SummaryFigure> summarizeTables(const std::function<const SheetModel*(const QString& fileName)>& tableOf);
 
 // A figure's value as people read it: the locale's digits and the unit, or "Sin datos".
 QString figureText(const QLocale& locale, std::optional<double> value, const QString& unit);

@@ -7,64 +7,37 @@
 
 namespace {
 
-const Indicator* catalogueEntry(const QString& id)
-{
-    for (const Indicator& indicator : indicatorCatalogue())
-        if (indicator.id == id)
-            return &indicator;
-    return nullptr;
-}
-
-PanelTab tabShowing(const Indicator& indicator)
-{
-    for (const TabEntry& entry : kTabTable)
-        if (QString::fromUtf8(entry.caption) == indicator.tab)
-            return entry.tab;
-    return PanelTab::FactSheet;
-}
-
 // One bar per indicator that the tables show a number for, named as given.
-BarChart barsOf(HeadlessPanels& panels, const QString& title, const QList<std::pair<QString, const char*>>& bars)
+BarChart barsOf(const HeadlessPanels& panels, const QString& title, const QList<std::pair<QString, const char*>>& bars)
 {
     BarChart chart{title, {}, {}, 0};
     for (const auto& [label, id] : bars) {
         const Indicator* indicator = catalogueEntry(QString::fromLatin1(id));
-        if (!indicator || !panels.isTabVisible(tabShowing(*indicator)))
-            continue;
-        const SheetModel& sheet = panels.sheet(tabShowing(*indicator));
-        const std::optional<CellRef> cell = indicatorCell(sheet, *indicator);
-        if (!cell || sheet.value(*cell).kind != CellValue::Kind::Number)
+        const SheetModel* sheet = indicator ? panels.tableSheet(indicator->fileName) : nullptr;
+        const std::optional<double> value = sheet ? indicatorValue(*sheet, *indicator) : std::nullopt;
+        if (!value)
             continue;
         chart.unit = indicator->unit;
-        chart.bars.append({label, sheet.value(*cell).number});
-        if (sheet.value(*cell).number != std::floor(sheet.value(*cell).number))
+        chart.bars.append({label, *value});
+        if (*value != std::floor(*value))
             chart.decimals = 2;
     }
     return chart;
 }
 
-BarChart cropAreas(HeadlessPanels& panels)
+BarChart cropAreas(const HeadlessPanels& panels)
 {
-    const Indicator* crops = catalogueEntry(QStringLiteral("superficie_cultivo"));
     BarChart chart{QStringLiteral("Superficie cultivada por cultivo"), QStringLiteral("ha"), {}, 0};
-    if (!crops || !panels.isTabVisible(PanelTab::Agricultural))
-        return chart;
-    const SheetModel& sheet = panels.sheet(PanelTab::Agricultural);
-    const QString prefix = crops->label.chopped(1);
-    const auto rows = sheet.tableRows(crops->fileName);
-    for (const CellRef& cell : sheet.usedCells()) {
-        if (cell.column != 1 || !sheet.text(cell).startsWith(prefix) || (rows && (cell.row < rows->first || cell.row > rows->second)))
-            continue;
-        const CellValue area = sheet.value({crops->column, cell.row});
-        if (area.kind == CellValue::Kind::Number && area.number > 0)
-            chart.bars.append({sheet.text(cell).mid(prefix.size()).trimmed(), area.number});
-    }
+    const Indicator* crops = catalogueEntry(QStringLiteral("superficie_cultivo"));
+    if (const SheetModel* sheet = crops ? panels.tableSheet(crops->fileName) : nullptr)
+        for (const auto& [name, area] : templateValues(*sheet, *crops))
+            chart.bars.append({name, area});
     return chart;
 }
 
 } // namespace
 
-ProfileCharts readProfileCharts(HeadlessPanels& panels)
+ProfileCharts readProfileCharts(const HeadlessPanels& panels)
 {
     ProfileCharts charts;
     charts.crops = cropAreas(panels);

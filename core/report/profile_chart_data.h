@@ -15,4 +15,4 @@ struct ProfileCharts {
     QList<const BarChart*> all() const { return {&crops, &livestock, &budget, &events}; }
 };
 
-ProfileCharts readProfileCharts(HeadlessPanels& panels);
+ProfileCharts readProfileCharts(const HeadlessPanels& panels);
