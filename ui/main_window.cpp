@@ -65,23 +65,10 @@ TBase::TBase(Platform platform, QWidget* parent) : QMainWindow(parent), platform
     connect(dxBarLargeButton1, &QToolButton::clicked, this,
             [this] { reportingErrors(this, [this] { dxBarLargeButton1Click(); }); });
     wireSelectionEvents();
-    addWindowCommand(QStringLiteral("Guardar las tablas del municipio o el ranking…"), "GuardarTablas", QKeySequence::Save,
-                     &TBase::SaveMunicipalReport);
-    addWindowCommand(QStringLiteral("Imprimir el perfil del municipio…"), "ImprimirPerfil", QKeySequence::Print,
-                     &TBase::PrintMunicipalProfile);
+    buildMenus();
+    restoreWindowPlace();
 
     reportingErrors(this, [this] { FormCreate(); });
-}
-
-void TBase::addWindowCommand(const QString& text, const char* objectName, QKeySequence::StandardKey key,
-                             void (TBase::*handler)())
-{
-    auto* command = new QAction(text, this);
-    command->setObjectName(QString::fromLatin1(objectName));
-    command->setShortcut(key);
-    command->setShortcutContext(Qt::WindowShortcut);
-    addAction(command);
-    connect(command, &QAction::triggered, this, [this, handler] { reportingErrors(this, [&] { (this->*handler)(); }); });
 }
 
 TBase::~TBase()
@@ -113,6 +100,7 @@ void TBase::FormShow()
     mapPanel_->cxComboBox1->setFocus();
     checkConnection();
     dataTabs_->cxPageControl1->setCurrentWidget(dataTabs_->cxTabSheet1);
+    restoreLastChoices();
 }
 
 void TBase::buildRibbon()

@@ -9,9 +9,12 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class MunicipalProfile;
+class QAction;
+class QMenu;
 class QSplitter;
 class QTimer;
 class QToolButton;
@@ -73,14 +76,22 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildRibbon();
     void checkConnection();
     void wireSelectionEvents(); // main_window_selection.cpp
-    // A window-wide shortcut with its action's text and name, running a handler that reports its errors.
-    void addWindowCommand(const QString& text, const char* objectName, QKeySequence::StandardKey key,
-                          void (TBase::*handler)());
+    // The menus and their window-wide shortcuts (main_window_menus.cpp).
+    void buildMenus();
+    // A menu command with its object name and shortcut, running a handler that reports its errors.
+    QAction* addCommand(QMenu* menu, const QString& text, const char* objectName, const QKeySequence& key,
+                        std::function<void()> handler);
+    void focusSelector();
+    // The window's place, size and last choices, kept in the platform's settings (main_window_settings.cpp).
+    void restoreWindowPlace();
+    void restoreLastChoices();
+    void saveChoices();
     MunicipalProfile& profile();
     void showSearchFailure(const QString& name);
 
@@ -91,4 +102,5 @@ private:
     DataTabs* dataTabs_ = nullptr;
     std::unique_ptr<MunicipalProfile> profile_; // made at the first print, for the program folder of then
     QTimer* heapTrim_ = nullptr;
+    QAction* exportRanking_ = nullptr; // offered while the ranking shows
 };

@@ -8,11 +8,13 @@
 #include "core/report/workbook_writer.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QStatusBar>
 
 namespace {
 
 const char kNoMunicipality[] = "Elija primero un municipio: no hay tablas que guardar.";
+const char kSaved[] = "Guardado en %1";
 const char kNoTables[] = "El municipio «%1» no tiene tablas que guardar.";
 
 } // namespace
@@ -34,6 +36,7 @@ void TBase::SaveMunicipalReport()
     if (path.isEmpty())
         return;
     writeWorkbook(path, sheets);
+    statusBar()->showMessage(QString::fromUtf8(kSaved).arg(QDir::toNativeSeparators(path)));
 }
 
 void TBase::SaveRanking()
@@ -44,5 +47,5 @@ void TBase::SaveRanking()
     if (path.isEmpty())
         return;
     writeRankingWorkbook(path, page.indicator(), page.rowsToSave());
-    statusBar()->showMessage(QStringLiteral("Ranking guardado en %1").arg(path), 5000);
+    statusBar()->showMessage(QString::fromUtf8(kSaved).arg(QDir::toNativeSeparators(path)));
 }

@@ -42,6 +42,9 @@ void TBase::wireSelectionEvents()
     // ranking's row leads back to them.
     connect(mapPanel_, &MapPanel::indicatorShown, dataTabs_, &DataTabs::showRanking);
     connect(mapPanel_, &MapPanel::departmentsShown, dataTabs_, &DataTabs::hideRanking);
+    connect(mapPanel_, &MapPanel::indicatorShown, this, [this] { exportRanking_->setEnabled(true); });
+    connect(mapPanel_, &MapPanel::departmentsShown, this, [this] { exportRanking_->setEnabled(false); });
+    connect(mapPanel_, &MapPanel::selectorHint, this, [this](const QString& hint) { statusBar()->showMessage(hint); });
     connect(dataTabs_, &DataTabs::colourMapRequested, this,
         [this](const QString& id) { reportingErrors(this, [&] { mapPanel_->colourBy(id); }); });
     connect(dataTabs_, &DataTabs::municipalityChosen, this, &TBase::setSelectorText);

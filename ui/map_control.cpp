@@ -66,8 +66,11 @@ void MapControl::setLegend(std::optional<ThematicMap> legend)
 
 void MapControl::setMousePointer(PointerMode pointer)
 {
+    const bool changed = mousePointer_ != pointer;
     mousePointer_ = pointer;
     updatePointerShape();
+    if (changed)
+        emit pointerModeChanged(pointer);
 }
 
 void MapControl::updatePointerShape()
@@ -180,7 +183,7 @@ void MapControl::paintEvent(QPaintEvent*)
     }
     if (legend_) {
         const qreal margin = 10;
-        drawLegend(painter, *legend_, QPointF(margin, height() - margin), Qt::BottomLeftCorner);
+        legendBox_ = drawLegend(painter, *legend_, QPointF(margin, height() - margin), Qt::BottomLeftCorner);
     }
     if (flashOn_ && view.isValid()) {
         painter.translate(panOffset_);

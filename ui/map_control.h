@@ -45,6 +45,8 @@ public:
     void setHighlight(const MapPolygon& shape);
     // The legend of a thematic map, in the lower left corner; none for the department map.
     void setLegend(std::optional<ThematicMap> legend);
+    // Where the legend was drawn last, in window pixels; empty without a legend.
+    QRectF legendBox() const { return legend_ ? legendBox_ : QRectF(); }
     // Shows the shape inverted and normal again, times times, while the program goes on.
     void flashShape(const MapPolygon& shape, int times);
     bool isFlashing() const { return flashTimer_.isActive(); }
@@ -53,6 +55,7 @@ signals:
     void mouseMoved(Qt::KeyboardModifiers shift, int x, int y);
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void doubleClicked();
+    void pointerModeChanged(PointerMode pointer);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +76,7 @@ private:
     mutable MapModel model_;
     PointerMode mousePointer_ = PointerMode::Pan;
     std::optional<ThematicMap> legend_;
+    QRectF legendBox_;
 
     QImage drawing_;
     Viewport drawingView_;

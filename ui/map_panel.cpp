@@ -1,6 +1,8 @@
 #include "ui/map_panel.h"
 
 #include "core/indicators/indicator_reader.h"
+#include "core/map/map_error.h"
+#include "core/session/municipality_session.h"
 
 #include "ui/artwork.h"
 #include "ui/browser_widget.h"
@@ -23,6 +25,17 @@
 namespace {
 
 const char kSearchHint[] = "Buscar Municipio";
+const char kSeveralContain[] = "Varios municipios contienen «%1»: elija uno";
+const char kOneContains[] = "Un municipio contiene «%1»: elíjalo en la lista";
+const char kZoomBarTip[] = "Acercamiento: arriba, más cerca; abajo, todo el país";
+const char kZoomInTip[] = "Acercar";
+const char kZoomOutTip[] = "Alejar";
+const char kPanUpTip[] = "Desplazar el mapa hacia el norte";
+const char kPanLeftTip[] = "Desplazar el mapa hacia el oeste";
+const char kPanRightTip[] = "Desplazar el mapa hacia el este";
+const char kPanDownTip[] = "Desplazar el mapa hacia el sur";
+const char kIdentifyTip[] = "Identificar: haga clic en un municipio del mapa para elegirlo";
+
 const int kDesignMapPanelWidth = 600;
 const int kMinimumMapPanelWidth = 510;
 const QPoint kThematicBarCorner(6, 47); // over the map's top left corner, below the search bar
@@ -39,10 +52,13 @@ const PadPlacement kPad[] = {
     {"cxButton5", QRect(550, 80, 25, 25)},     {"cxButton6", QRect(526, 104, 25, 25)},
 };
 
-QPushButton* padButton(QWidget* parent, const char* name, const QString& text, const QIcon& icon = {})
+QPushButton* padButton(QWidget* parent, const char* name, const QString& text, const QIcon& icon = {},
+                       const char* toolTip = nullptr)
 {
     auto* button = named(new QPushButton(text, parent), name);
     button->setIcon(icon);
+    if (toolTip)
+        button->setToolTip(QString::fromUtf8(toolTip));
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -146,13 +162,16 @@ void MapPanel::buildNavigationPad()
     cxTrackBar1->setTickPosition(QSlider::TicksBothSides);
     cxTrackBar1->setTickInterval(1);
 
-    cxButton1 = padButton(this, "cxButton1", QStringLiteral("+"));
-    cxButton2 = padButton(this, "cxButton2", QStringLiteral("-"));
-    cxButton3 = padButton(this, "cxButton3", QString(), artwork::glyph(artwork::Glyph::Up));
-    cxButton4 = padButton(this, "cxButton4", QString(), artwork::glyph(artwork::Glyph::Left));
-    cxButton7 = padButton(this, "cxButton7", QString(), artwork::glyph(artwork::Glyph::Pointer));
-    cxButton5 = padButton(this, "cxButton5", QString(), artwork::glyph(artwork::Glyph::Right));
-    cxButton6 = padButton(this, "cxButton6", QString(), artwork::glyph(artwork::Glyph::Down));
+    cxTrackBar1->setToolTip(QString::fromUtf8(kZoomBarTip));
+    cxButton1 = padButton(this, "cxButton1", QStringLiteral("+"), {}, kZoomInTip);
+    cxButton2 = padButton(this, "cxButton2", QStringLiteral("-"), {}, kZoomOutTip);
+    cxButton3 = padButton(this, "cxButton3", QString(), artwork::glyph(artwork::Glyph::Up), kPanUpTip);
+    cxButton4 = padButton(this, "cxButton4", QString(), artwork::glyph(artwork::Glyph::Left), kPanLeftTip);
+    cxButton7 = padButton(this, "cxButton7", QString(), artwork::glyph(artwork::Glyph::Pointer), kIdentifyTip);
+    cxButton5 = padButton(this, "cxButton5", QString(), artwork::glyph(artwork::Glyph::Right), kPanRightTip);
+    cxButton6 = padButton(this, "cxButton6", QString(), artwork::glyph(artwork::Glyph::Down), kPanDownTip);
+    // The identify mode shows: its button stays pressed while the next click identifies.
+    cxButton7->setCheckable(true);
     placeNavigationPad();
 }
 
@@ -190,22 +209,39 @@ QStringList MapPanel::selectorNames() const
     return names;
 }
 
-// Typed text that folds to exactly one list name becomes that name; text that several names
-// contain commits nothing (the suggestions open when the user confirmed it).
+// A six-digit INE code, or typed text that names exactly one list name, becomes that name;
+// text that several names contain (or part of one name) commits nothing: the suggestions open
+// when the user confirmed it, and the status bar says why nothing was chosen.
 std::optional<QString> MapPanel::resolveSelectorText(bool confirmed)
 {
     const QString text = cxComboBox1->currentText();
+    if (const QString named = nameOfCode(text.trimmed()); !named.isEmpty()) {
+        cxComboBox1->setEditText(named);
+        return named;
+    }
     const TypedNameMatch match = matchTypedName(selectorNames(), text);
-    switch (match.kind) {
-    case TypedNameMatch::Ambiguous:
-        if (confirmed)
+    if (match.kind == TypedNameMatch::Ambiguous) {
+        if (confirmed) {
             showNameSuggestions(cxComboBox1);
+            const QString typed = text.simplified();
+            emit selectorHint(match.containing > 1 ? QString::fromUtf8(kSeveralContain).arg(typed)
+                                                   : QString::fromUtf8(kOneContains).arg(typed));
+        }
         return std::nullopt;
-    case TypedNameMatch::Folded:
+    }
+    if (commitsName(match)) {
         cxComboBox1->setEditText(match.name);
         return match.name;
-    default:
-        return text;
+    }
+    return text;
+}
+
+QString MapPanel::nameOfCode(const QString& text) const
+{
+    try {
+        return municipalityNameOfCode(Map1->model(), text);
+    } catch (const MapError&) {
+        return {}; // no map: the search that follows says what failed
     }
 }
 

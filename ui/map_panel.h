@@ -99,6 +99,8 @@ public:
 signals:
     // The user asked for a search: the search button, or a new selector value.
     void searchRequested();
+    // Why confirmed text chose nothing yet, for the status bar.
+    void selectorHint(const QString& message);
     // The municipalities took an indicator's colours; rows rank them by it.
     void indicatorShown(const Indicator& indicator, const QList<RankingRow>& rows);
     // The map went back to the departments' colours.
@@ -114,10 +116,15 @@ private:
     void placeNavigationPad();
     void wireEvents();
     bool mapWindowProc(QEvent* event); // true when the event was consumed
+    void zoomAbout(const QPointF& pixel, int position);
+    void showZoomPosition(int position);
+    QRectF uncoveredMapPart() const;
     void panStep(navigation::PanDirection direction);
     bool isWebMapActive() const;
     void commitSelectorValue(bool confirmed);
     std::optional<QString> resolveSelectorText(bool confirmed);
+    // The municipality layer's name for a six-digit INE code; empty for anything else.
+    QString nameOfCode(const QString& text) const;
     QStringList selectorNames() const;
 
     Platform platform_;

@@ -16,11 +16,13 @@
 #include "core/map/map_setup.h"
 #include "core/map/navigation.h"
 #include "core/map/pointer_readout.h"
+#include "core/map/viewport.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QWheelEvent>
 
@@ -29,6 +31,7 @@
 namespace {
 
 const char kNameField[] = "MUNICIPIO";
+const double kFitMargin = 0.06; // of the municipality's size, on each side
 const char kCodeField[] = "CODSECCION";
 const char kWebMapOffline[] = "Sin conexión a Internet: el mapa web no está disponible.";
 const char kFichaIneOffline[] = "Sin conexión a Internet: la Ficha INE no está disponible.";
@@ -63,6 +66,8 @@ void MapPanel::wireEvents()
     connect(cxButton6, &QPushButton::clicked, this, handle(&MapPanel::cxButton6Click));
     connect(cxButton7, &QPushButton::clicked, this, handle(&MapPanel::cxButton7Click));
     connect(Map1, &MapControl::doubleClicked, this, handle(&MapPanel::Map1DblClick));
+    connect(Map1, &MapControl::pointerModeChanged, cxButton7,
+            [this](PointerMode mode) { cxButton7->setChecked(mode == PointerMode::Identify); });
     connect(Map1, &MapControl::mouseMoved, this, [this](Qt::KeyboardModifiers, int x, int y) {
         reportingErrors(this, [&] { Map1MouseMove(x, y); });
     });
@@ -83,8 +88,8 @@ void MapPanel::wireEvents()
     connect(cxButton9, &QPushButton::clicked, this, handle(&MapPanel::cxButton9Click));
 }
 
-// The wheel over the map moves the zoom track bar, one position per wheel event.
-// A horizontal wheel is another kind of message and goes on to the map.
+// The wheel zooms one step of the track bar about the point under the pointer, which stays
+// put. A horizontal wheel is another kind of message and goes on to the map.
 bool MapPanel::mapWindowProc(QEvent* event)
 {
     if (event->type() != QEvent::Wheel)
@@ -93,8 +98,51 @@ bool MapPanel::mapWindowProc(QEvent* event)
     const QPoint turn = wheel->angleDelta();
     if (turn.y() == 0 && turn.x() != 0)
         return false;
-    reportingErrors(this, [&] { cxTrackBar1->setValue(navigation::positionAfterWheel(cxTrackBar1->value(), turn.y())); });
+    reportingErrors(this, [&] { zoomAbout(wheel->position(), navigation::positionAfterWheel(cxTrackBar1->value(), turn.y())); });
     return true;
+}
+
+void MapPanel::zoomAbout(const QPointF& pixel, int position)
+{
+    const int last = cxTrackBar1->value();
+    if (position == last)
+        return;
+    const MapRectangle extent = position == navigation::FullExtentPosition
+                                    ? Map1->FullExtent()
+                                    : navigation::extentZoomedAbout(Map1->Extent(), Map1->toMapPoint(pixel.x(), pixel.y()),
+                                                                    position < last ? 0.5 : 2.0);
+    showZoomPosition(position);
+    Map1->setExtent(extent);
+    Map1MouseMove(int(pixel.x()), int(pixel.y()));
+}
+
+// The track bar shows the position without running its own one-step zoom.
+void MapPanel::showZoomPosition(int position)
+{
+    const QSignalBlocker quiet(cxTrackBar1);
+    cxTrackBar1->setValue(position);
+    LastZoomPosition = position;
+}
+
+// The part of the map that no overlay covers: below "Colorear por:", left of the navigation
+// pad, and beside or above the legend, whichever leaves more.
+QRectF MapPanel::uncoveredMapPart() const
+{
+    QRectF free = Map1->rect();
+    if (thematicBar->isVisible())
+        free.setTop(std::max(free.top(), qreal(thematicBar->geometry().bottom() - Map1->mapTo(this, QPoint()).y())));
+    qreal padLeft = free.right();
+    for (const QWidget* control : {static_cast<QWidget*>(cxTrackBar1), static_cast<QWidget*>(cxButton4)})
+        padLeft = std::min(padLeft, qreal(control->geometry().left() - Map1->mapTo(this, QPoint()).x()));
+    free.setRight(padLeft);
+    const QRectF legend = Map1->legendBox();
+    if (!legend.isEmpty()) {
+        QRectF beside = free, above = free;
+        beside.setLeft(std::max(free.left(), legend.right()));
+        above.setBottom(std::min(free.bottom(), legend.top()));
+        free = beside.width() * beside.height() > above.width() * above.height() ? beside : above;
+    }
+    return free;
 }
 
 bool MapPanel::BuildMap(const QString& dataFolder)
@@ -154,9 +202,12 @@ void MapPanel::cxButton6Click()
     panStep(navigation::PanDirection::Down);
 }
 
+// A second press leaves the identify mode.
 void MapPanel::cxButton7Click()
 {
-    Map1->setMousePointer(PointerMode::Identify);
+    const bool identifying = Map1->MousePointer() == PointerMode::Identify;
+    Map1->setMousePointer(identifying ? PointerMode::Pan : PointerMode::Identify);
+    cxButton7->setChecked(!identifying);
 }
 
 void MapPanel::Map1DblClick()
@@ -286,9 +337,11 @@ void MapPanel::cxComboBox1PropertiesEditValueChanged()
 void MapPanel::showMunicipality(const MunicipalityChoice& choice)
 {
     Map1->setHighlight(choice.polygon);
-    cxTrackBar1->setValue(choice.zoomLevel);
-    Map1->setExtent(choice.extent);
-    cxTrackBar1->update();
+    const MapRectangle extent = navigation::extentFitting(choice.extent, Map1->size(), uncoveredMapPart(), kFitMargin);
+    const Viewport shown(extent, Map1->size());
+    const Viewport full(Map1->FullExtent(), Map1->size());
+    showZoomPosition(navigation::positionNearest(shown.unitsPerPixel(), full.unitsPerPixel()));
+    Map1->setExtent(extent);
     cxTrackBar1->setFocus();
     cxButton13->setVisible(choice.showsFichaIne);
     Map1->flashShape(choice.polygon, 2);

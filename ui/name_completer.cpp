@@ -3,30 +3,53 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 
-TypedNameMatch matchTypedName(const QStringList& names, const QString& typed)
-{
-    if (names.contains(typed))
-        return {TypedNameMatch::Exact, typed};
-    const QString folded = foldForSearch(typed);
-    if (folded.isEmpty())
-        return {TypedNameMatch::Unknown, {}};
-    QStringList equal;
-    int containing = 0;
-    for (const QString& name : names) {
-        const QString foldedName = foldForSearch(name);
-        if (foldedName == folded)
-            equal.append(name);
-        if (foldedName.contains(folded))
-            ++containing;
+namespace {
+
+// The completer marks the first suggestion that starts with the typed text, and Return would
+// commit it: "villa" would select a municipality the user never named. Return commits a
+// suggestion only once the user has moved to one; otherwise it confirms the typed text.
+class TypedTextFirst : public QObject {
+public:
+    TypedTextFirst(QCompleter* completer, QLineEdit* edit) : QObject(completer), completer_(completer), edit_(edit)
+    {
+        completer->popup()->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this] { userMoved_ = false; });
     }
-    if (equal.size() == 1)
-        return {TypedNameMatch::Folded, equal.front()};
-    if (containing > 0)
-        return {TypedNameMatch::Ambiguous, {}};
-    return {TypedNameMatch::Unknown, {}};
-}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            userMoved_ = true;
+            return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (userMoved_)
+                return false;
+            completer_->popup()->hide();
+            emit edit_->returnPressed();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QCompleter* completer_;
+    QLineEdit* edit_;
+    bool userMoved_ = false;
+};
+
+} // namespace
 
 void FoldedNameFilter::setTypedText(const QString& text)
 {
@@ -60,6 +83,7 @@ void installNameCompleter(QComboBox* selector)
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setMaxVisibleItems(12);
     selector->lineEdit()->setCompleter(completer);
+    new TypedTextFirst(completer, selector->lineEdit());
     QObject::connect(selector->lineEdit(), &QLineEdit::textEdited, completer, [filter, completer](const QString& text) {
         filter->setTypedText(text);
         if (text.isEmpty() || filter->rowCount() == 0)

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "core/text/name_match.h"
 #include "core/text/text_folding.h"
 
 #include <QSortFilterProxyModel>
 
 class QComboBox;
-
-
-// What a confirmed text names in the list: the exact name, the one name it folds to,
-// several names that contain it (the user must choose), or none.
-struct TypedNameMatch {
-    enum Kind { Exact, Folded, Ambiguous, Unknown };
-    Kind kind;
-    QString name; // the list name for Exact and Folded
-};
-TypedNameMatch matchTypedName(const QStringList& names, const QString& typed);
 
 // Keeps the names that contain the typed text anywhere, ignoring case and accents.
 class FoldedNameFilter : public QSortFilterProxyModel {

@@ -8,12 +8,16 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QToolBar>
 
 namespace {
+
+const char kSaveFolderKey[] = "guardar/carpeta";
 
 class DesktopOpener : public DocumentOpener {
 public:
@@ -42,18 +46,25 @@ void showSystemPrintPreview(QWidget* parent, const QString& title, std::function
 
 Platform Platform::system()
 {
+    auto settings = std::make_shared<QSettings>(QStringLiteral("Ruvel"), QStringLiteral("Ruvel"));
     return Platform{
         std::make_shared<TcpConnectionProbe>(QString::fromLatin1(web_addresses::kFactSheetHost), 443, 2000),
         std::make_shared<DesktopOpener>(),
         [](QWidget* parent) -> BrowserWidget* { return new WebEngineBrowser(parent); },
-        [](QWidget* parent, const QString& proposedName) {
-            const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        [settings](QWidget* parent, const QString& proposedName) {
+            const QString folder = settings->value(QString::fromLatin1(kSaveFolderKey),
+                                                   QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                       .toString();
             const bool pdf = proposedName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-            return QFileDialog::getSaveFileName(
+            const QString path = QFileDialog::getSaveFileName(
                 parent, pdf ? QStringLiteral("Guardar el perfil del municipio") : QStringLiteral("Guardar como libro"),
                 QDir(folder).filePath(proposedName),
                 pdf ? QStringLiteral("Documento PDF (*.pdf)") : QStringLiteral("Libro de hoja de cálculo (*.xlsx)"));
+            if (!path.isEmpty())
+                settings->setValue(QString::fromLatin1(kSaveFolderKey), QFileInfo(path).absolutePath());
+            return path;
         },
         showSystemPrintPreview,
+        settings,
     };
 }

@@ -6,6 +6,7 @@
 
 class QObject;
 class QPrinter;
+class QSettings;
 class QWidget;
 class BrowserWidget;
 
@@ -37,6 +38,8 @@ struct Platform {
     std::function<void(QWidget* parent, const QString& title, std::function<void(QPrinter&)> paint,
                        std::function<void()> saveAsPdf)>
         showPrintPreview;
+    // Where the window keeps its place and last choices between sessions; none keeps nothing.
+    std::shared_ptr<QSettings> settings;
 
     static Platform system();
 };

@@ -2,6 +2,9 @@
 
 #include "core/map/map_geometry.h"
 
+#include <QRectF>
+#include <QSizeF>
+
 // The zoom and pan rules of the map's navigation pad. The track bar runs from 0, the deepest
 // zoom, to 9, the whole map.
 namespace navigation {
@@ -20,8 +23,20 @@ MapRectangle extentAfterPan(const MapRectangle& extent, PanDirection direction);
 // The arrows pan only when the map is zoomed in.
 bool canPan(int position);
 
-// The wheel moves the track bar one position per turn of any size: away from the user
-// (a positive distance) zooms out, towards the user or nothing zooms in.
+// The wheel moves the track bar one position per turn of any size, as in every map program:
+// away from the user (a positive distance) zooms in, towards the user zooms out; positions
+// stay within the track bar and no distance moves nothing.
 int positionAfterWheel(int position, int wheelDistance);
+
+// The extent times factor about a point that keeps its place in the window.
+MapRectangle extentZoomedAbout(const MapRectangle& extent, const MapPoint& fixed, double factor);
+
+// The extent of a window of windowSize pixels that shows target, grown by marginFraction on each
+// side, whole and centred in the window's free part (the pixels no overlay covers).
+MapRectangle extentFitting(const MapRectangle& target, const QSizeF& windowSize, const QRectF& freePart,
+                           double marginFraction);
+
+// The track bar position nearest to a window's scale, each position a factor 2 from the full extent.
+int positionNearest(double unitsPerPixel, double fullExtentUnitsPerPixel);
 
 } // namespace navigation

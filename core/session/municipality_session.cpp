@@ -2,6 +2,7 @@
 
 #include "core/map/layer_names.h"
 #include "core/map/map_model.h"
+#include "core/records/municipality_code.h"
 #include "core/session/ficha_ine.h"
 #include "core/session/zoom_level.h"
 
@@ -13,6 +14,15 @@ const char kNameField[] = "MUNICIPIO";
 const char kCodeField[] = "CODSECCION";
 
 } // namespace
+
+QString municipalityNameOfCode(const MapModel& map, const QString& code)
+{
+    if (!isSafeMunicipalityCode(code))
+        return {};
+    const MapLayer& municipalities = map.layers().item(QString::fromLatin1(layer_names::Municipalities));
+    const std::vector<MapFeature> found = municipalities.featuresWhere(QString::fromLatin1(kCodeField), code);
+    return found.empty() ? QString() : found.front().text(QString::fromLatin1(kNameField));
+}
 
 MunicipalitySession::MunicipalitySession(const MapModel& map, QObject* parent) : QObject(parent), map_(map) {}
 

@@ -19,6 +19,9 @@ struct MunicipalityChoice {
     bool showsFichaIne = true; // false for the municipalities without an atlas sheet
 };
 
+// The municipality layer's name for a six-digit INE code; empty for any other text or an unknown code.
+QString municipalityNameOfCode(const MapModel& map, const QString& code);
+
 // The municipality the program shows, and the rules that choose it by name on the map's
 // municipality layer. The window, the batch tools and the tests follow its signals.
 class MunicipalitySession : public QObject {

@@ -2,6 +2,7 @@
 #include "core/map/map_layer.h"
 #include "core/map/navigation.h"
 #include "core/map/pointer_readout.h"
+#include "core/map/viewport.h"
 
 #include <gtest/gtest.h>
 
@@ -73,14 +74,73 @@ TEST(Navigation, PanStepsMoveATenthAndKeepTheSize)
         EXPECT_TRUE(navigation::canPan(position));
 }
 
-TEST(Navigation, WheelAwayZoomsOutTowardsOrNothingZoomsIn)
+TEST(Navigation, WheelAwayZoomsInTowardsZoomsOutWithinTheTrackBar)
 {
     const struct {
+        int position;
         int distance;
         int expected;
-    } cases[] = {{120, 6}, {1, 6}, {-120, 4}, {-1, 4}, {0, 4}, {960, 6}};
+    } cases[] = {{5, 120, 4}, {5, 1, 4}, {5, 960, 4}, {5, -120, 6}, {5, -1, 6}, {5, 0, 5},
+                 {0, 120, 0}, {9, -120, 9}, {9, 120, 8}};
     for (const auto& c : cases)
-        EXPECT_EQ(navigation::positionAfterWheel(5, c.distance), c.expected) << c.distance;
+        EXPECT_EQ(navigation::positionAfterWheel(c.position, c.distance), c.expected)
+            << c.position << " " << c.distance;
+}
+
+TEST(Navigation, ZoomAboutAPointKeepsItInPlace)
+{
+    const MapRectangle extent(-70, -23, -57, -9);
+    const MapPoint pointer{-66.5, -19.25};
+    for (double factor : {0.5, 2.0}) {
+        const MapRectangle zoomed = navigation::extentZoomedAbout(extent, pointer, factor);
+        EXPECT_NEAR(zoomed.width(), extent.width() * factor, 1e-9);
+        EXPECT_NEAR(zoomed.height(), extent.height() * factor, 1e-9);
+        // The pointer's share of the way across and up is the same before and after.
+        EXPECT_NEAR((pointer.x - zoomed.west()) / zoomed.width(), (pointer.x - extent.west()) / extent.width(), 1e-12);
+        EXPECT_NEAR((pointer.y - zoomed.south()) / zoomed.height(), (pointer.y - extent.south()) / extent.height(), 1e-12);
+    }
+}
+
+TEST(Navigation, FittingShowsTheWholeTargetWithItsMarginInTheFreePart)
+{
+    const struct {
+        MapRectangle target;
+        QSizeF window;
+        QRectF free;
+    } cases[] = {
+        {MapRectangle(-65.4, -19.2, -65.1, -18.9), {600, 500}, {0, 40, 560, 460}},   // square, bars on top and right
+        {MapRectangle(-68.3, -16.6, -68.0, -16.5), {600, 500}, {0, 40, 560, 460}},   // wide
+        {MapRectangle(-67.0, -21.5, -66.9, -19.5), {1400, 300}, {200, 0, 1100, 300}}, // tall in a wide window
+        {MapRectangle(-63.0, -18.0, -63.0, -17.0), {500, 500}, {0, 0, 500, 500}},    // no width at all
+    };
+    const double margin = 0.05;
+    for (const auto& c : cases) {
+        const MapRectangle fitted = navigation::extentFitting(c.target, c.window, c.free, margin);
+        const Viewport view(fitted, c.window);
+        ASSERT_TRUE(view.isValid());
+        // The window's own shape: the viewport shows exactly the fitted extent.
+        EXPECT_NEAR(view.extent().width(), fitted.width(), 1e-9);
+        EXPECT_NEAR(view.extent().height(), fitted.height(), 1e-9);
+        const QPointF northWest = view.toPixel(c.target.west(), c.target.north());
+        const QPointF southEast = view.toPixel(c.target.east(), c.target.south());
+        EXPECT_TRUE(c.free.contains(northWest) && c.free.contains(southEast)) << northWest.x() << "," << northWest.y();
+        // Centred in the free part, and tight on one side: no more zoomed out than the margin asks.
+        EXPECT_NEAR((northWest.x() + southEast.x()) / 2, c.free.center().x(), 1e-6);
+        EXPECT_NEAR((northWest.y() + southEast.y()) / 2, c.free.center().y(), 1e-6);
+        const double used = std::max((southEast.x() - northWest.x()) / c.free.width(),
+                                     (southEast.y() - northWest.y()) / c.free.height());
+        EXPECT_NEAR(used, 1 / (1 + 2 * margin), 1e-3);
+    }
+}
+
+TEST(Navigation, TheNearestTrackBarPositionCountsStepsOfTwo)
+{
+    const struct {
+        double unitsPerPixel;
+        int position;
+    } cases[] = {{1.0, 9}, {2.0, 9}, {0.5, 8}, {0.26, 7}, {1.0 / 512, 0}, {1e-9, 0}, {0.0, 9}};
+    for (const auto& c : cases)
+        EXPECT_EQ(navigation::positionNearest(c.unitsPerPixel, 1.0), c.position) << c.unitsPerPixel;
 }
 
 TEST(DrawRules, DetailLayersShowFromTheirOwnScaleEqualityIncluded)

@@ -135,14 +135,14 @@ TEST_F(MapWindow, ArrowsPanATenthOnlyWhenZoomedIn)
     EXPECT_EQ(trackBar()->value(), 8);
 }
 
-TEST_F(MapWindow, WheelOverTheMapMovesTheTrackBar)
+TEST_F(MapWindow, WheelAwayZoomsInTowardsZoomsOut)
 {
     trackBar()->setValue(5);
     const struct {
         QPoint turn;
         int position;
     } cases[] = {
-        {{0, 120}, 6}, {{0, -120}, 5}, {{0, 0}, 4}, {{0, 1}, 5}, {{0, -480}, 4}, {{120, 0}, 4},
+        {{0, 120}, 4}, {{0, -120}, 5}, {{0, 0}, 5}, {{0, 1}, 4}, {{0, -480}, 5}, {{120, 0}, 5},
     };
     for (const auto& c : cases) {
         wheel(c.turn);

@@ -5,23 +5,29 @@
 #include "ui/thematic_bar.h"
 #include "ui/sheet_grid.h"
 #include "core/indicators/indicator_cells.h"
-#include "core/session/zoom_level.h"
+#include "core/map/navigation.h"
+#include "core/map/viewport.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/modal_watcher.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QWheelEvent>
 #include <QTableView>
 #include <QStatusBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -65,13 +71,26 @@ protected:
 
     QString agriculturalTitle() { return window().dataTabs()->cxSpreadSheet2->sheet().text({1, 1}); }
 
+    // As a user types: once the suggestions open, the keys reach them first.
     void typeAndConfirm(const QString& text)
     {
         QLineEdit* edit = window().mapPanel()->cxComboBox1->lineEdit();
         edit->setFocus();
         edit->clear();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
+        for (const QChar c : text)
+            QTest::keyClicks(keyTarget(edit), QString(c));
+        QTest::keyClick(keyTarget(edit), Qt::Key_Return);
+    }
+
+    static QWidget* keyTarget(QWidget* focused)
+    {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? popup : focused;
+    }
+
+    bool waitForTitle(const QString& name)
+    {
+        return QTest::qWaitFor([&] { return agriculturalTitle() == QStringLiteral("Municipio ") + name; }, 5000);
     }
 
     QString statusMessage() { return window().statusBar()->currentMessage(); }
@@ -102,12 +121,14 @@ TEST_F(SelectionFlow, PickingANameZoomsAndFillsTheTabsAfterTheHandlerReturns)
 
     const MapRectangle bounds = window().selectedShape().extent();
     const MapRectangle shown = window().mapPanel()->Map1->Extent();
-    EXPECT_NEAR(shown.center().x, bounds.center().x, 1e-9);
-    EXPECT_NEAR(shown.center().y, bounds.center().y, 1e-9);
     EXPECT_LE(shown.west(), bounds.west());
     EXPECT_GE(shown.east(), bounds.east());
+    EXPECT_LE(shown.south(), bounds.south());
+    EXPECT_GE(shown.north(), bounds.north());
+    const QSize size = window().mapPanel()->Map1->size();
     EXPECT_EQ(window().mapPanel()->cxTrackBar1->value(),
-        zoomLevelFor(bounds.height(), window().mapPanel()->Map1->FullExtent().height()));
+              navigation::positionNearest(Viewport(shown, size).unitsPerPixel(),
+                                          Viewport(window().mapPanel()->Map1->FullExtent(), size).unitsPerPixel()));
     EXPECT_TRUE(watcher.texts.isEmpty());
 }
 
@@ -180,15 +201,206 @@ TEST_F(SelectionFlow, TypedNamesAreForgivenCaseAccentsAndBlanks)
 TEST_F(SelectionFlow, TextThatSeveralNamesContainCommitsNothingAndOpensTheSuggestions)
 {
     QAbstractItemView* suggestions = window().mapPanel()->cxComboBox1->lineEdit()->completer()->popup();
-    for (const char* typed : {"san", "VILLA"}) {
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"san", "Varios municipios contienen «san»: elija uno"},
+        {"VILLA", "Varios municipios contienen «VILLA»: elija uno"},
+        {"cobij", "Un municipio contiene «cobij»: elíjalo en la lista"},
+    };
+    for (const auto& c : cases) {
         suggestions->hide();
-        typeAndConfirm(QString::fromUtf8(typed));
-        EXPECT_TRUE(window().currentMunicipalityCode().isEmpty()) << typed;
-        EXPECT_EQ(window().tabCaption(window().dataTabs()->cxTabSheet1), "  Video Tutorial   ") << typed;
-        EXPECT_TRUE(suggestions->isVisible()) << typed;
-        EXPECT_GT(suggestions->model()->rowCount(), 1) << typed;
-        EXPECT_TRUE(statusMessage().isEmpty()) << typed;
+        typeAndConfirm(QString::fromUtf8(c.typed));
+        EXPECT_TRUE(window().currentMunicipalityCode().isEmpty()) << c.typed;
+        EXPECT_EQ(window().tabCaption(window().dataTabs()->cxTabSheet1), "  Video Tutorial   ") << c.typed;
+        EXPECT_TRUE(suggestions->isVisible()) << c.typed;
+        EXPECT_GE(suggestions->model()->rowCount(), 1) << c.typed;
+        EXPECT_EQ(statusMessage(), QString::fromUtf8(c.message));
     }
+    // Moving to a suggestion and confirming it picks that one.
+    suggestions->hide();
+    typeAndConfirm(QStringLiteral("cobij"));
+    ASSERT_TRUE(suggestions->isVisible());
+    QTest::keyClick(suggestions, Qt::Key_Down);
+    QTest::keyClick(suggestions, Qt::Key_Return);
+    EXPECT_EQ(window().currentMunicipalityCode(), "090101");
+    EXPECT_TRUE(statusMessage().isEmpty());
+}
+
+TEST_F(SelectionFlow, WholeWordsOfOneNameOrAnIneCodeSelectIt)
+{
+    const struct {
+        const char* typed;
+        const char* name;
+        const char* code;
+    } cases[] = {
+        {"la paz", "Nuestra Señora de La Paz", "020101"},
+        {"010101", "Sucre", "010101"},
+        {" 050101 ", "Potosí", "050101"},
+    };
+    for (const auto& c : cases) {
+        typeAndConfirm(QString::fromUtf8(c.typed));
+        EXPECT_EQ(window().currentMunicipalityCode(), QString::fromLatin1(c.code)) << c.typed;
+        EXPECT_EQ(window().mapPanel()->cxComboBox1->currentText(), QString::fromUtf8(c.name));
+        EXPECT_TRUE(waitForTitle(QString::fromUtf8(c.name))) << c.typed;
+    }
+    // A code the map lacks is a name like any other.
+    typeAndConfirm(QStringLiteral("999999"));
+    EXPECT_EQ(statusMessage(), QString::fromUtf8("No se encontró el municipio «999999»"));
+}
+
+TEST_F(SelectionFlow, CtrlFTakesTheCursorToTheSelectorFromAnywhere)
+{
+    pick(QStringLiteral("Sucre"));
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Sucre")));
+    window().dataTabs()->cxPageControl1->setCurrentWidget(window().dataTabs()->cxTabSheet2);
+    window().dataTabs()->cxSpreadSheet2->setFocus();
+    window().activateWindow();
+    QTest::keyClick(&window(), Qt::Key_F, Qt::ControlModifier);
+    QLineEdit* edit = window().mapPanel()->cxComboBox1->lineEdit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 2000));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("Sucre"));
+}
+
+// After a selection the whole municipality shows within the map's uncovered part, at any
+// window size and beside a legend.
+TEST_F(SelectionFlow, TheWholeMunicipalityIsInView)
+{
+    MapPanel& panel = *window().mapPanel();
+    const auto uncovered = [&] {
+        const QPoint origin = panel.Map1->mapTo(&panel, QPoint());
+        QRectF free = panel.Map1->rect();
+        free.setTop(panel.thematicBar->geometry().bottom() - origin.y());
+        free.setRight(std::min(panel.cxTrackBar1->geometry().left(), panel.cxButton4->geometry().left()) - origin.x());
+        return free;
+    };
+    const struct {
+        QSize window;
+        const char* indicator;
+    } scenes[] = {{{1200, 800}, ""}, {{1024, 700}, ""}, {{1600, 700}, "eventos_extremos"}};
+    for (const auto& scene : scenes) {
+        window().resize(scene.window);
+        ASSERT_TRUE(panel.colourBy(QString::fromLatin1(scene.indicator)));
+        QTest::qWait(50);
+        for (const char* name : {"Sucre", "El Alto", "Cobija", "Uyuni (Thola Pampa)", "Cliza", "Tarata",
+                                 "Nuestra Señora de La Paz"}) {
+            pick(QString::fromUtf8(name));
+            const MapRectangle bounds = window().selectedShape().extent();
+            const Viewport view = panel.Map1->model().viewport();
+            const QRectF outline(view.toPixel(bounds.west(), bounds.north()), view.toPixel(bounds.east(), bounds.south()));
+            EXPECT_TRUE(uncovered().contains(outline)) << name << " in " << scene.window.width();
+            EXPECT_FALSE(outline.intersects(panel.Map1->legendBox())) << name << " under the legend";
+            // Not a country view for a small municipality: the outline fills much of the free part.
+            if (panel.Map1->legendBox().isEmpty())
+                EXPECT_GT(std::max(outline.width() / uncovered().width(), outline.height() / uncovered().height()), 0.7)
+                    << name;
+            else
+                EXPECT_GT(std::max(outline.width() / uncovered().width(), outline.height() / uncovered().height()), 0.4)
+                    << name;
+        }
+    }
+}
+
+TEST_F(SelectionFlow, TheWheelZoomsAboutThePointerAndIdentifyShowsItsMode)
+{
+    MapPanel& panel = *window().mapPanel();
+    pick(QStringLiteral("Sucre"));
+    const QPointF pointer(180, 220);
+    const MapPoint before = panel.Map1->toMapPoint(pointer.x(), pointer.y());
+    const double widthBefore = panel.Map1->Extent().width();
+    const int position = panel.cxTrackBar1->value();
+    const auto roll = [&](int distance) {
+        QWheelEvent wheel(pointer, panel.Map1->mapToGlobal(pointer), QPoint(), QPoint(0, distance), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(panel.Map1, &wheel);
+    };
+    roll(120); // away from the user: closer
+    EXPECT_NEAR(panel.Map1->Extent().width(), widthBefore / 2, widthBefore * 1e-9);
+    EXPECT_EQ(panel.cxTrackBar1->value(), position - 1);
+    const MapPoint after = panel.Map1->toMapPoint(pointer.x(), pointer.y());
+    EXPECT_NEAR(after.x, before.x, widthBefore * 1e-6);
+    EXPECT_NEAR(after.y, before.y, widthBefore * 1e-6);
+    EXPECT_TRUE(panel.Label1->text().startsWith(QStringLiteral("Latitud"))) << "the readout follows without a move";
+    roll(-120);
+    roll(-120);
+    EXPECT_NEAR(panel.Map1->Extent().width(), widthBefore * 2, widthBefore * 1e-9);
+    EXPECT_EQ(panel.cxTrackBar1->value(), position + 1);
+
+    // Identify: the button stays pressed and the pointer changes until a municipality is clicked.
+    EXPECT_FALSE(panel.cxButton7->isChecked());
+    panel.cxButton7->click();
+    EXPECT_TRUE(panel.cxButton7->isChecked());
+    EXPECT_EQ(panel.Map1->cursor().shape(), Qt::PointingHandCursor);
+    panel.cxButton7->click();
+    EXPECT_FALSE(panel.cxButton7->isChecked()) << "a second press leaves the mode";
+    panel.cxButton7->click();
+    const Viewport view = panel.Map1->model().viewport();
+    const MapPoint inSucre = window().selectedShape().extent().center();
+    QTest::mouseClick(panel.Map1, Qt::LeftButton, {}, view.toPixel(inSucre.x, inSucre.y).toPoint());
+    EXPECT_FALSE(panel.cxButton7->isChecked());
+    EXPECT_EQ(panel.Map1->cursor().shape(), Qt::OpenHandCursor);
+    for (QPushButton* button : {panel.cxButton1, panel.cxButton2, panel.cxButton3, panel.cxButton4, panel.cxButton5,
+                                panel.cxButton6, panel.cxButton7})
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+}
+
+TEST_F(SelectionFlow, TheMenusHoldEveryCommand)
+{
+    QStringList found;
+    for (QAction* menu : window().menuBar()->actions()) {
+        found << menu->text().remove(QLatin1Char('&'));
+        for (QAction* command : menu->menu()->actions())
+            if (!command->isSeparator())
+                found << QStringLiteral("  ") + command->text() + QStringLiteral(" ") +
+                             command->shortcut().toString(QKeySequence::PortableText);
+    }
+    EXPECT_EQ(found.join(QLatin1Char('\n')).toStdString(),
+              QStringLiteral("Archivo\n  Guardar las tablas… Ctrl+S\n  Imprimir el perfil… Ctrl+P\n"
+                             "  Exportar el ranking… \n  Salir Ctrl+Q\n"
+                             "Mapa\n  Buscar municipio… Ctrl+F\n  Colorear por… \n  Departamentos \n"
+                             "  Acercar Ctrl++\n  Alejar Ctrl+-\n  Identificar \n"
+                             "Ayuda\n  Guía rápida F1\n  Acerca de Ruvel ")
+                  .toStdString());
+    QAction* exportRanking = window().findChild<QAction*>(QStringLiteral("ExportarRanking"));
+    ASSERT_TRUE(exportRanking);
+    EXPECT_FALSE(exportRanking->isEnabled()) << "no ranking yet";
+    ASSERT_TRUE(window().mapPanel()->colourBy(QStringLiteral("eventos_extremos")));
+    EXPECT_TRUE(exportRanking->isEnabled());
+    window().findChild<QAction*>(QStringLiteral("Departamentos"))->trigger();
+    EXPECT_TRUE(window().mapPanel()->thematicBar->chosenId().isEmpty());
+    EXPECT_FALSE(exportRanking->isEnabled());
+}
+
+TEST(WindowSettings, PlaceSelectionAndColouringComeBackInTheNextSession)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("ruvel.ini"));
+    const auto open = [&] {
+        Platform platform = fakePlatform();
+        platform.settings = std::make_shared<QSettings>(file, QSettings::IniFormat);
+        auto window = std::make_unique<TBase>(std::move(platform));
+        window->setProgramFolder(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
+        return window;
+    };
+    {
+        auto first = open();
+        first->resize(1100, 720);
+        first->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(first.get()));
+        first->setSelectorText(QStringLiteral("Tarata"));
+        first->mapPanel()->thematicBar->ClasesPor->setCurrentIndex(2);
+        ASSERT_TRUE(first->mapPanel()->colourBy(QStringLiteral("eventos_extremos")));
+        first->close();
+    }
+    auto second = open();
+    second->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second.get()));
+    EXPECT_EQ(second->size(), QSize(1100, 720));
+    EXPECT_EQ(second->currentMunicipalityCode(), "030401");
+    EXPECT_EQ(second->mapPanel()->thematicBar->chosenId(), QStringLiteral("eventos_extremos"));
+    EXPECT_EQ(second->mapPanel()->thematicBar->method(), ClassMethod::NaturalBreaks);
 }
 
 TEST_F(SelectionFlow, EachLoadFillsTheCodeCurrentWhenItRuns)
@@ -245,6 +457,7 @@ TEST_F(SelectionFlow, CtrlSSavesTheShownTablesOnceAMunicipalityIsSelected)
     QFile saved(saveFolder_.filePath(proposedNames_.first()));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.read(2), "PK"); // a zip container, as every .xlsx is
+    EXPECT_EQ(statusMessage(), QStringLiteral("Guardado en ") + QDir::toNativeSeparators(saved.fileName()));
 }
 
 TEST_F(SelectionFlow, CtrlPPreviewsTheProfileOfTheShownMunicipalityAndSavesItAsPdf)

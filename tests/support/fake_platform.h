@@ -32,5 +32,5 @@ inline Platform fakePlatform(std::shared_ptr<FixedConnectionProbe> probe = std::
 {
     return Platform{probe, opener, [](QWidget* parent) -> BrowserWidget* { return new RecordingBrowser(parent); },
                     [](QWidget*, const QString&) { return QString(); },
-                    [](QWidget*, const QString&, std::function<void(QPrinter&)>, std::function<void()>) {}};
+                    [](QWidget*, const QString&, std::function<void(QPrinter&)>, std::function<void()>) {}, nullptr};
 }

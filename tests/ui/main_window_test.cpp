@@ -122,6 +122,10 @@ TEST(NameCompleter, ConfirmedTextNamesOneListNameOrNone)
         {"san ignacio de velasco", TypedNameMatch::Folded, "San Ignacio de Velasco"},
         {"san ignacio", TypedNameMatch::Folded, "San Ignacio"}, // a whole name wins over longer ones containing it
         {"caiza \"d\"", TypedNameMatch::Folded, "Caiza \"D\""},
+        {"la paz", TypedNameMatch::WholeWords, "Nuestra Señora de La Paz"},
+        {"  LA  PAZ ", TypedNameMatch::WholeWords, "Nuestra Señora de La Paz"},
+        {"a paz", TypedNameMatch::Ambiguous, ""}, // one name holds it, but not as words
+        {"villa", TypedNameMatch::Ambiguous, ""},
         {"san", TypedNameMatch::Ambiguous, ""},
         {"cobij", TypedNameMatch::Ambiguous, ""},
         {"Ciudad Perdida", TypedNameMatch::Unknown, ""},
