@@ -2,6 +2,9 @@
 
 #include "ui/artwork.h"
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -10,6 +13,7 @@ namespace {
 
 const char kCaption[] = "Acerca de Ruvel";
 const char kTagline[] = "para la Gestión del Riesgo";
+const char kVersion[] = "Ruvel, versión %1";
 const char kKorvanCredits[] =
     "Coordinación General\nUnidad de Gestión del Riesgo Agropecuario\n\n"
     "Dirección Técnica\nÁrea de Sistemas de Información\n\n"
@@ -48,12 +52,15 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
     return l;
 }
 
+// As wide as its text in the font it gets, so the subtitle shows whole with any font at hand.
 QLabel* tagline(QWidget* parent, const char* name)
 {
-    QLabel* l = label(parent, name, QString::fromUtf8(kTagline), QRect(200, 128, 153, 16));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     font.setItalic(true);
+    const QString text = QString::fromUtf8(kTagline);
+    const int width = QFontMetrics(font).horizontalAdvance(text) + 6;
+    QLabel* l = label(parent, name, text, QRect(200, 128, std::max(153, width), 18));
     l->setFont(font);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setAttribute(Qt::WA_TranslucentBackground);
@@ -78,19 +85,27 @@ TAcercade::TAcercade(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFont(dialogFont());
-    setFixedSize(434, 481);
-
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setFixedSize(434, 481);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(PageControl1);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->setObjectName(QStringLiteral("Cerrar"));
+    buttons->addButton(QStringLiteral("Cerrar"), QDialogButtonBox::RejectRole);
+    buttons->setContentsMargins(8, 0, 8, 0);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     TabSheet1 = new QWidget(PageControl1);
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     Image1 = logo(TabSheet1, "Image1", QStringLiteral("Korvan"));
     Label5 = tagline(TabSheet1, "Label5");
     Label2 = label(TabSheet1, "Label2", QString::fromUtf8(kKorvanCredits), QRect(88, 270, 279, 156));
+    Version = label(TabSheet1, "Version", QString::fromUtf8(kVersion).arg(QCoreApplication::applicationVersion()),
+                    QRect(24, 214, 386, 20));
     PageControl1->addTab(TabSheet1, QStringLiteral("Korvan"));
 
     TabSheet2 = new QWidget(PageControl1);

@@ -27,4 +27,5 @@ public:
     QLabel* Label5;
     QLabel* Label6;
     QLabel* Label7;
+    QLabel* Version;
 };

@@ -15,7 +15,11 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -24,6 +28,8 @@
 namespace {
 
 const char kStartCaption[] = "  Video Tutorial   ";
+const char kNoPdfViewer[] = "No hay un programa para abrir documentos PDF en esta computadora.\n\n"
+                            "El Plan de Desarrollo Municipal está en:\n%1";
 const int kStartImage = 16;
 const char kRankingCaption[] = "Ranking nacional";
 const int kRankingImage = 10;
@@ -238,10 +244,21 @@ void DataTabs::cxButton13Click()
         platform_.documents->open(ineAtlasAddress_);
 }
 
+// Without a PDF viewer the plan is still there: the window says where, and opens its folder.
 void DataTabs::cxButton14Click()
 {
-    if (isOpenableLocalPdf(pdmDocument_))
-        platform_.documents->open(pdmDocument_);
+    if (!isOpenableLocalPdf(pdmDocument_) || platform_.documents->open(pdmDocument_))
+        return;
+    const QString path = QDir::toNativeSeparators(pdmDocument_.toLocalFile());
+    QMessageBox box(QMessageBox::Information, QStringLiteral("PDM"), QString::fromUtf8(kNoPdfViewer).arg(path),
+                    QMessageBox::NoButton, window());
+    box.setObjectName(QStringLiteral("PdmSinVisor"));
+    QPushButton* openFolder = box.addButton(QStringLiteral("Abrir la carpeta"), QMessageBox::ActionRole);
+    box.addButton(QStringLiteral("Cerrar"), QMessageBox::RejectRole);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+    if (box.clickedButton() == openFolder)
+        platform_.documents->open(QUrl::fromLocalFile(QFileInfo(pdmDocument_.toLocalFile()).absolutePath()));
 }
 
 void DataTabs::cxSpreadSheet2MouseDown(Qt::MouseButton button)

@@ -21,7 +21,7 @@ const char kSaveFolderKey[] = "guardar/carpeta";
 
 class DesktopOpener : public DocumentOpener {
 public:
-    void open(const QUrl& address) override { QDesktopServices::openUrl(address); }
+    bool open(const QUrl& address) override { return QDesktopServices::openUrl(address); }
 };
 
 void showSystemPrintPreview(QWidget* parent, const QString& title, std::function<void(QPrinter&)> paint,

@@ -19,11 +19,12 @@ public:
     virtual void check(QObject* context, std::function<void(bool connected)> done) = 0;
 };
 
-// The desktop's "open" action for a web address or a local document.
+// The desktop's "open" action for a web address or a local document; false when the desktop
+// has no program for it.
 class DocumentOpener {
 public:
     virtual ~DocumentOpener() = default;
-    virtual void open(const QUrl& address) = 0;
+    virtual bool open(const QUrl& address) = 0;
 };
 
 // What the main window needs from the machine it runs on; tests replace each piece.

@@ -39,6 +39,7 @@ int runRuvel(int argc, char** argv, const StartupOptions& options)
     prepareBrowserEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ruvel 2012"));
+    QApplication::setApplicationVersion(QStringLiteral(RUVEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("ruvel"));
     QApplication::setWindowIcon(artwork::applicationIcon());
     installSpanishTranslations(app);

@@ -40,7 +40,7 @@ class SelectionFlow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Platform platform = fakePlatform();
+        Platform platform = fakePlatform(std::make_shared<FixedConnectionProbe>(true), opener_);
         platform.askSavePath = [this](QWidget*, const QString& proposed) {
             proposedNames_ << proposed;
             return saveFolder_.filePath(proposed);
@@ -95,6 +95,7 @@ protected:
 
     QString statusMessage() { return window().statusBar()->currentMessage(); }
 
+    std::shared_ptr<RecordingOpener> opener_ = std::make_shared<RecordingOpener>();
     QTemporaryDir saveFolder_;
     QStringList proposedNames_;
     QStringList previews_;
@@ -370,6 +371,27 @@ TEST_F(SelectionFlow, TheMenusHoldEveryCommand)
     window().findChild<QAction*>(QStringLiteral("Departamentos"))->trigger();
     EXPECT_TRUE(window().mapPanel()->thematicBar->chosenId().isEmpty());
     EXPECT_FALSE(exportRanking->isEnabled());
+}
+
+TEST_F(SelectionFlow, APlanWithoutAPdfViewerSaysWhereItIsAndOpensItsFolder)
+{
+    pick(QStringLiteral("Sucre"));
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Sucre")));
+    QPushButton* pdm = window().mapPanel()->cxButton14;
+    ASSERT_TRUE(pdm->isVisibleTo(&window()));
+    pdm->click();
+    ASSERT_EQ(opener_->opened.size(), 1);
+    const QString plan = opener_->opened.first().toLocalFile();
+    EXPECT_TRUE(plan.endsWith(QStringLiteral("pdms/010101.pdf"))) << plan.toStdString();
+
+    opener_->opensLocalFiles = false;
+    ModalWatcher watcher;
+    watcher.press = QStringLiteral("Abrir la carpeta");
+    pdm->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
+    EXPECT_TRUE(watcher.texts.first().contains(QDir::toNativeSeparators(plan))) << watcher.texts.first().toStdString();
+    ASSERT_EQ(opener_->opened.size(), 3);
+    EXPECT_EQ(opener_->opened.last(), QUrl::fromLocalFile(QFileInfo(plan).absolutePath()));
 }
 
 TEST(WindowSettings, PlaceSelectionAndColouringComeBackInTheNextSession)

@@ -22,8 +22,13 @@ private:
 
 class RecordingOpener : public DocumentOpener {
 public:
-    void open(const QUrl& address) override { opened << address; }
+    bool open(const QUrl& address) override
+    {
+        opened << address;
+        return address.scheme() != QStringLiteral("file") || opensLocalFiles;
+    }
     QList<QUrl> opened;
+    bool opensLocalFiles = true; // false: a desktop without a PDF viewer
 };
 
 // A platform with no network, no desktop and no browser engine.

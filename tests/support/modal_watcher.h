@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -17,9 +18,13 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal)
                 return;
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                texts << box->text();
             names << modal->objectName();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                texts << box->text();
+                for (QAbstractButton* button : box->buttons())
+                    if (!press.isEmpty() && button->text() == press)
+                        return button->click();
+            }
             modal->close();
         });
         timer_.start();
@@ -27,6 +32,7 @@ public:
 
     QStringList names;
     QStringList texts;
+    QString press; // a message box's button to press instead of closing it
 
 private:
     QTimer timer_;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -260,13 +261,28 @@ TEST(AboutDialog, OpensOnItsFirstTabEveryTime)
         EXPECT_EQ(dialog.PageControl1->tabText(0), "Korvan");
         EXPECT_EQ(dialog.PageControl1->tabText(1), "Velto");
         EXPECT_EQ(dialog.PageControl1->tabText(2), "Datos");
-        EXPECT_EQ(dialog.size(), QSize(434, 481));
+        EXPECT_EQ(dialog.PageControl1->size(), QSize(434, 481));
         dialog.PageControl1->setCurrentIndex(1);
     }
     auto window = makeWindow();
     ModalWatcher watcher;
     window->dxBarLargeButton1->click();
     EXPECT_EQ(watcher.names, QStringList{"Acercade"});
+}
+
+TEST(AboutDialog, ShowsTheVersionAWholeSubtitleAndCloses)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+    TAcercade dialog;
+    EXPECT_EQ(dialog.Version->text(), QString::fromUtf8("Ruvel, versión 1.2.3"));
+    for (QLabel* subtitle : {dialog.Label5, dialog.Label6})
+        EXPECT_LE(subtitle->fontMetrics().horizontalAdvance(subtitle->text()), subtitle->contentsRect().width());
+    dialog.show();
+    const QList<QAbstractButton*> buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("Cerrar"))->buttons();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.first()->text(), QStringLiteral("Cerrar"));
+    buttons.first()->click();
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST(AboutDialog, CreditsTheBundledMapData)
