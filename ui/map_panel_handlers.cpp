@@ -225,7 +225,7 @@ void MapPanel::Map1MouseMove(int x, int y)
         const auto found = under.empty() ? valueOfCode_.constEnd()
                                          : valueOfCode_.constFind(under.front().text(QString::fromLatin1(kCodeField)));
         if (found != valueOfCode_.constEnd())
-            readout += QStringLiteral("   ") + (*found ? QLocale().toString(**found, 'f', std::floor(**found) == **found ? 0 : 2)
+            readout += QStringLiteral("   ") + (*found ? numberText(**found, decimalsFor(valueOfCode_))
                                                              + QLatin1Char(' ') + valueUnit_
                                                        : QStringLiteral("Sin datos"));
     }

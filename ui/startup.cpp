@@ -1,5 +1,6 @@
 #include "ui/startup.h"
 
+#include "core/text/number_text.h"
 #include "ui/artwork.h"
 #include "ui/browser_engine_setup.h"
 #include "ui/main_window.h"
@@ -43,6 +44,8 @@ int runRuvel(int argc, char** argv, const StartupOptions& options)
     QGuiApplication::setDesktopFileName(QStringLiteral("ruvel"));
     QApplication::setWindowIcon(artwork::applicationIcon());
     installSpanishTranslations(app);
+    // Numbers as Bolivia writes them, whatever the machine's language.
+    QLocale::setDefault(programLocale());
 
     SingleInstance instance(runtimeFolder());
     if (!instance.acquire())

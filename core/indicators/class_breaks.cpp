@@ -1,5 +1,7 @@
 #include "core/indicators/class_breaks.h"
 
+#include "core/text/number_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -76,7 +78,7 @@ std::vector<double> naturalBreakBounds(const std::vector<double>& sorted, int cl
 int ValueClasses::classOf(double value) const
 {
     for (int i = 0; i < count(); ++i) {
-        const bool aboveLower = i == 0 ? value >= lower[0] : value > lower[i];
+        const bool aboveLower = i == 0 ? value >= lower[0] : value > upper[i - 1];
         if (aboveLower && value <= upper[i])
             return i;
     }
@@ -106,13 +108,18 @@ ValueClasses classify(std::vector<double> values, int classCount, ClassMethod me
         bounds = naturalBreakBounds(values, count);
         break;
     }
+    const bool whole = allWholeNumbers(values);
+    // Counts cannot fall between two whole numbers: an interval's bound drops to the count below it.
+    if (whole)
+        for (double& bound : bounds)
+            bound = std::floor(bound);
     // Ties can make two quantile bounds equal: such a class would be empty.
     bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
     double lower = values.front();
     for (double upper : bounds) {
         classes.lower.push_back(lower);
         classes.upper.push_back(upper);
-        lower = upper;
+        lower = whole ? upper + 1 : upper;
     }
     return classes;
 }

@@ -10,7 +10,7 @@
 namespace {
 
 const char kCatalogue[] = ":/indicators/indicadores.csv";
-const int kColumns = 9;
+const int kColumns = 10;
 
 int sheetColumn(const QString& letter)
 {
@@ -21,7 +21,7 @@ Indicator parseLine(const QString& line)
 {
     const QStringList parts = line.split(QLatin1Char(';'));
     if (parts.size() != kColumns)
-        throw std::runtime_error("indicator catalogue: a line without nine fields: " + line.toStdString());
+        throw std::runtime_error("indicator catalogue: a line without ten fields: " + line.toStdString());
     Indicator indicator;
     indicator.id = parts[0];
     indicator.title = parts[1];
@@ -38,6 +38,10 @@ Indicator parseLine(const QString& line)
     }
     indicator.source = parts[7];
     indicator.hasTotal = parts[8] == QLatin1String("si");
+    if (parts[9] == QLatin1String("0"))
+        indicator.missingRowIsZero = true;
+    else if (parts[9] != QLatin1String("s/d"))
+        throw std::runtime_error("indicator catalogue: a row's absence is \"0\" or \"s/d\", not " + parts[9].toStdString());
     return indicator;
 }
 

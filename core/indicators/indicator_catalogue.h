@@ -19,6 +19,9 @@ struct Indicator {
     int column = 0;   // for SameRow: the sheet column of the value
     QString source;   // the table's "FUENTE"
     bool hasTotal = false; // a national total, and each municipality's share of it, make sense
+    // An item a record lists only where there is some (a crop, a species' product): a table
+    // without its row shows none of it, 0, rather than no value.
+    bool missingRowIsZero = false;
 
     bool isTemplate() const { return label.endsWith(QLatin1Char('*')); }
 };

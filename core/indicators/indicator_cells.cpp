@@ -33,6 +33,14 @@ std::optional<double> indicatorValue(const SheetModel& sheet, const Indicator& i
     return sheet.value(*cell).number;
 }
 
+std::optional<double> recordValue(const SheetModel& sheet, const Indicator& indicator)
+{
+    const std::optional<CellRef> cell = indicatorCell(sheet, indicator);
+    if (!cell)
+        return indicator.missingRowIsZero ? std::optional<double>(0) : std::nullopt;
+    return holdsNumber(sheet, *cell) ? std::optional<double>(sheet.value(*cell).number) : std::nullopt;
+}
+
 QList<std::pair<QString, double>> templateValues(const SheetModel& sheet, const Indicator& templ)
 {
     const QString prefix = templ.label.chopped(1);

@@ -15,6 +15,10 @@ std::optional<CellRef> indicatorCell(const SheetModel& sheet, const Indicator& i
 // The number the sheet shows for the indicator; none where its label is missing or its cell holds no number.
 std::optional<double> indicatorValue(const SheetModel& sheet, const Indicator& indicator);
 
+// The number of a municipality whose table the sheet holds: as indicatorValue, but an item the
+// table has no row for counts 0 where the catalogue says so (a crop not grown).
+std::optional<double> recordValue(const SheetModel& sheet, const Indicator& indicator);
+
 // The sub-items a template names in the sheet's table that show a number above zero, each by its
 // name without the template's marker ("Maíz" for "- Maíz"), in the table's order.
 QList<std::pair<QString, double>> templateValues(const SheetModel& sheet, const Indicator& templ);

@@ -55,7 +55,7 @@ std::vector<std::optional<double>> IndicatorReader::readValues(const Indicator& 
     std::vector<std::optional<double>> values(municipalities_.size());
     try {
         forEachTable(pathOf(indicator.fileName), indicator.fileName, municipalities_,
-                     [&](qsizetype i, const SheetModel& sheet) { values[i] = indicatorValue(sheet, indicator); });
+                     [&](qsizetype i, const SheetModel& sheet) { values[i] = recordValue(sheet, indicator); });
     } catch (const std::exception&) {
         // A damaged file stops its tab's load; here it leaves the municipalities after it without a value.
     }

@@ -25,8 +25,9 @@ public:
     QList<Indicator> catalogue();
     std::optional<Indicator> find(const QString& id);
 
-    // One value per municipality; none where the file, the record or the label is missing, or
-    // where the cell holds no number ("s/d"). Kept until the record file changes.
+    // One value per municipality; none where the file or the record is missing, where the cell
+    // holds no number ("s/d") or where the label is missing, except 0 for an item the record
+    // does not list (a crop it does not grow). Kept until the record file changes.
     const std::vector<std::optional<double>>& values(const Indicator& indicator);
 
 private:

@@ -18,8 +18,8 @@ QList<LegendEntry> legendEntries(const ValueClasses& classes, ColourRamp ramp, i
     const QList<QColor> colours = rampColours(ramp, classes.count());
     QList<LegendEntry> entries;
     for (int i = 0; i < classes.count(); ++i) {
-        const QString low = locale.toString(classes.lower[i], 'f', decimals);
-        const QString high = locale.toString(classes.upper[i], 'f', decimals);
+        const QString low = numberText(classes.lower[i], decimals, locale);
+        const QString high = numberText(classes.upper[i], decimals, locale);
         entries.append({low == high ? low : low + QString::fromUtf8(kRangeDash) + high, colours.value(i)});
     }
     entries.append({QString::fromUtf8(kNoValue).arg(locale.toString(withoutValue)), noValueColour(), true});

@@ -7,8 +7,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include <cmath>
-
 namespace {
 
 const int kClassCount = 5;
@@ -29,11 +27,6 @@ MapSymbol noValueSymbol()
     symbol.hatch = Qt::BDiagPattern;
     symbol.hatchColor = kHatchColour;
     return symbol;
-}
-
-bool allWhole(const std::vector<double>& values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::floor(v) == v; });
 }
 
 MapLayer& municipalitiesOf(MapModel& map)
@@ -65,7 +58,7 @@ ThematicMap buildThematicMap(const Indicator& indicator, const QList<Municipalit
         if (value)
             present.push_back(*value);
     thematic.classes = classify(present, kClassCount, method);
-    thematic.decimals = allWhole(present) ? 0 : 2;
+    thematic.decimals = decimalsFor(present);
     for (qsizetype i = 0; i < municipalities.size() && std::size_t(i) < values.size(); ++i) {
         const std::optional<double>& value = values[std::size_t(i)];
         thematic.classOfCode.insert(municipalities[i].code, value ? thematic.classes.classOf(*value) : -1);

@@ -5,6 +5,7 @@
 #include "core/indicators/indicator_catalogue.h"
 #include "core/indicators/legend.h"
 #include "core/report/municipality_directory.h"
+#include "core/text/number_text.h"
 
 #include <QList>
 #include <QLocale>
@@ -35,7 +36,7 @@ ColourRamp rampFor(const Indicator& indicator);
 // in the municipalities' order.
 ThematicMap buildThematicMap(const Indicator& indicator, const QList<MunicipalityEntry>& municipalities,
                              const std::vector<std::optional<double>>& values, ClassMethod method,
-                             const QLocale& locale = QLocale());
+                             const QLocale& locale = programLocale());
 
 // Colours the map's municipalities by the classes; lakes and salt flats keep their colours.
 void showThematicMap(MapModel& map, const ThematicMap& thematic);

@@ -2,7 +2,7 @@
 
 namespace {
 
-// printf's "%4.4f" with only the decimal separator taken from the user's settings: no digit
+// printf's "%4.4f" with only the decimal separator taken from the locale: no digit
 // grouping, and the plain minus sign whatever the locale writes.
 QString degrees(double value, const QLocale& locale)
 {

@@ -1,5 +1,7 @@
 #include "core/pages/offline_fact_sheet.h"
 
+#include "core/text/number_text.h"
+
 #include <QBuffer>
 
 namespace {
@@ -63,7 +65,7 @@ QString placeLine(const OfflineFactSheet& sheet, const QLocale& locale)
     if (sheet.place) {
         add("Departamento", departmentName(sheet.place->municipality.department));
         add("Provincia", sheet.place->province);
-        add("Superficie", locale.toString(sheet.place->areaKm2, 'f', 0) + QStringLiteral(" km²"));
+        add("Superficie", numberText(sheet.place->areaKm2, 0, locale) + QStringLiteral(" km²"));
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -75,10 +77,8 @@ QString figureRows(const QList<SummaryFigure>& figures, const QLocale& locale)
         QString cell = QStringLiteral(R"(<span class="value">%1</span>)")
                            .arg(escaped(figureText(locale, figure.value, figure.indicator.unit)));
         if (!figure.largest.isEmpty()) {
-            QStringList parts;
-            for (const auto& [name, value] : figure.largest)
-                parts << escaped(name) + QStringLiteral(" ") + escaped(figureText(locale, value, figure.indicator.unit));
-            cell += QStringLiteral(R"(<br><span class="parts">Principales cultivos: %1</span>)").arg(parts.join(QStringLiteral("; ")));
+            cell += QStringLiteral(R"(<br><span class="parts">Principales cultivos: %1</span>)")
+                        .arg(escaped(largestPartsText(locale, figure)));
         }
         cell += QStringLiteral(R"(<br><span class="source">Fuente: %1</span>)").arg(escaped(figure.indicator.source));
         rows += QStringLiteral("<tr><th>%1</th><td>%2</td></tr>\n").arg(escaped(figure.indicator.title), cell);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report/municipality_atlas.h"
+#include "core/text/number_text.h"
 
 #include <QDate>
 #include <QLocale>
@@ -31,7 +32,7 @@ private:
     QString cacheFolder_;
     MunicipalityAtlas atlas_;
     QDate date_ = QDate::currentDate();
-    QLocale locale_;
+    QLocale locale_ = programLocale();
 };
 
 // The profile's file name for a municipality: "<code> <name>.pdf", with no folder separator.

@@ -5,14 +5,16 @@
 #include "core/records/record_index.h"
 #include "core/session/panel_loader.h"
 #include "core/sheets/sheet_model.h"
+#include "core/text/number_text.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <memory>
 
 namespace {
@@ -20,6 +22,13 @@ namespace {
 const char* const kFigureIds[] = {"superficie_cultivada", "cabezas_ganado", "ejecucion_riesgo", "eventos_extremos"};
 const char kCropTemplate[] = "superficie_cultivo";
 const int kLargestCount = 3;
+
+QString withUnit(const QString& digits, const QString& unit)
+{
+    if (unit.isEmpty())
+        return digits;
+    return unit == QLatin1String("%") ? digits + QStringLiteral(" %") : digits + QLatin1Char(' ') + unit;
+}
 
 // Each record file's table for one municipality, written once on a sheet of its own.
 class MunicipalityTables {
@@ -96,6 +105,17 @@ QString figureText(const QLocale& locale, std::optional<double> value, const QSt
 {
     if (!value)
         return QStringLiteral("Sin datos");
-    const QString digits = locale.toString(*value, 'f', std::floor(*value) == *value ? 0 : 2);
-    return unit.isEmpty() ? digits : unit == QLatin1String("%") ? digits + QStringLiteral(" %") : digits + QLatin1Char(' ') + unit;
+    return withUnit(numberText(*value, decimalsFor(std::array{*value}), locale), unit);
+}
+
+QString largestPartsText(const QLocale& locale, const SummaryFigure& figure)
+{
+    std::vector<double> values;
+    for (const auto& part : figure.largest)
+        values.push_back(part.second);
+    const int decimals = decimalsFor(values);
+    QStringList parts;
+    for (const auto& [name, value] : figure.largest)
+        parts << name + QLatin1Char(' ') + withUnit(numberText(value, decimals, locale), figure.indicator.unit);
+    return parts.join(QStringLiteral("; "));
 }

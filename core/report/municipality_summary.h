@@ -25,5 +25,8 @@ QList<SummaryFigure> summarizeMunicipality(const QString& programFolder, const Q
 // The same from tables already written: tableOf gives the sheet holding a record file's table, or null.
 QList<SummaryFigure> summarizeTables(const std::function<const SheetModel*(const QString& fileName)>& tableOf);
 
-// A figure's value as people read it: the locale's digits and the unit, or "Sin datos".
+// A figure's value as people read it: the locale's digits (none for a whole number) and the
+// unit, or "Sin datos".
 QString figureText(const QLocale& locale, std::optional<double> value, const QString& unit);
+// The figure's largest parts with their values, "Maní 430 ha; Papa 120 ha", all with the same decimals.
+QString largestPartsText(const QLocale& locale, const SummaryFigure& figure);

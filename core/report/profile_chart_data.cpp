@@ -2,10 +2,18 @@
 
 #include "core/indicators/indicator_cells.h"
 #include "core/report/headless_panels.h"
-
-#include <cmath>
+#include "core/text/number_text.h"
 
 namespace {
+
+BarChart withDecimals(BarChart chart)
+{
+    std::vector<double> values;
+    for (const ChartBar& bar : chart.bars)
+        values.push_back(bar.value);
+    chart.decimals = decimalsFor(values);
+    return chart;
+}
 
 // One bar per indicator that the tables show a number for, named as given.
 BarChart barsOf(const HeadlessPanels& panels, const QString& title, const QList<std::pair<QString, const char*>>& bars)
@@ -19,10 +27,8 @@ BarChart barsOf(const HeadlessPanels& panels, const QString& title, const QList<
             continue;
         chart.unit = indicator->unit;
         chart.bars.append({label, *value});
-        if (*value != std::floor(*value))
-            chart.decimals = 2;
     }
-    return chart;
+    return withDecimals(chart);
 }
 
 BarChart cropAreas(const HeadlessPanels& panels)
@@ -32,7 +38,7 @@ BarChart cropAreas(const HeadlessPanels& panels)
     if (const SheetModel* sheet = crops ? panels.tableSheet(crops->fileName) : nullptr)
         for (const auto& [name, area] : templateValues(*sheet, *crops))
             chart.bars.append({name, area});
-    return chart;
+    return withDecimals(chart);
 }
 
 } // namespace

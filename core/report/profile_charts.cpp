@@ -1,6 +1,7 @@
 #include "core/report/profile_charts.h"
 
 #include "core/report/print_font.h"
+#include "core/text/number_text.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -130,7 +131,7 @@ bool paintBarChart(QPainter& painter, const QRectF& area, const BarChart& chart,
     QStringList values;
     for (const ChartBar& bar : bars) {
         labels.append(bar.label);
-        values.append(locale.toString(bar.value, 'f', chart.decimals));
+        values.append(numberText(bar.value, chart.decimals, locale));
     }
     const Columns columns = columnsFor(plot, fonts, labels, values);
     const qreal step = std::max(rowHeight, fonts.line() * 1.1);
@@ -190,7 +191,7 @@ bool paintGroupedBarChart(QPainter& painter, const QRectF& area, const GroupedBa
         QStringList values;
         for (qsizetype s = 0; s < seriesCount; ++s)
             values.append(s < group.values.size() && std::isfinite(group.values[s])
-                              ? locale.toString(group.values[s], 'f', chart.decimals)
+                              ? numberText(group.values[s], chart.decimals, locale)
                               : QString());
         allValues += values;
         shown.append(values);

@@ -1,6 +1,7 @@
 #include "core/report/profile_cover.h"
 
 #include "core/report/print_font.h"
+#include "core/text/number_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -58,7 +59,7 @@ void paintProfileCover(QPainter& painter, const QRectF& body, qreal millimetre, 
                    kTextColour);
     const QString place = QStringLiteral("Código INE: %1     Departamento: %2\nProvincia: %3     Superficie: %4 km²")
                               .arg(cover.place.municipality.code, departmentName(cover.place.municipality.department),
-                                   cover.place.province, locale.toString(cover.place.areaKm2, 'f', 0));
+                                   cover.place.province, numberText(cover.place.areaKm2, 0, locale));
     y += 1 * mm;
     y += paragraph(painter, QRectF(body.left(), y, textWidth, 14 * mm), place, font(10.5), kTextColour);
     if (locatorSide > 0) {
@@ -96,11 +97,8 @@ void paintProfileCover(QPainter& painter, const QRectF& body, qreal millimetre, 
         qreal used = paragraph(painter, valueArea, figureText(locale, figure.value, figure.indicator.unit), font(12, true),
                                kTextColour);
         if (!figure.largest.isEmpty()) {
-            QStringList parts;
-            for (const auto& [name, value] : figure.largest)
-                parts << name + QLatin1Char(' ') + figureText(locale, value, figure.indicator.unit);
             used += paragraph(painter, valueArea.adjusted(0, used, 0, 0),
-                              QStringLiteral("Principales cultivos: ") + parts.join(QStringLiteral("; ")), font(9.5),
+                              QStringLiteral("Principales cultivos: ") + largestPartsText(locale, figure), font(9.5),
                               kTextColour);
         }
         used += paragraph(painter, valueArea.adjusted(0, used, 0, 0), QStringLiteral("Fuente: ") + figure.indicator.source,

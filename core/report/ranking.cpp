@@ -1,5 +1,7 @@
 #include "core/report/ranking.h"
 
+#include "core/text/number_text.h"
+
 #include <QCollator>
 #include <QFile>
 #include <QLocale>
@@ -83,8 +85,13 @@ void writeRankingWorkbook(const QString& path, const Indicator& indicator, const
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Ranking");
     lxw_format* header = workbook_add_format(workbook);
     format_set_bold(header);
-    lxw_format* number = workbook_add_format(workbook);
-    format_set_num_format(number, "#,##0.00");
+    std::vector<std::optional<double>> values;
+    for (const RankingRow& row : rows)
+        values.push_back(row.value);
+    lxw_format* valueFormat = workbook_add_format(workbook);
+    format_set_num_format(valueFormat, decimalsFor(values) == 0 ? "#,##0" : "#,##0.00");
+    lxw_format* shareFormat = workbook_add_format(workbook);
+    format_set_num_format(shareFormat, "#,##0.00");
     for (int c = 0; c < columns; ++c)
         worksheet_write_string(sheet, 0, lxw_col_t(c), kHeaders[c], header);
     worksheet_set_column(sheet, 1, 2, 28, nullptr);
@@ -98,9 +105,9 @@ void writeRankingWorkbook(const QString& path, const Indicator& indicator, const
         worksheet_write_string(sheet, r, 2, utf8(departmentName(row.municipality.department)).constData(), nullptr);
         worksheet_write_string(sheet, r, 3, utf8(row.municipality.code).constData(), nullptr);
         if (row.value)
-            worksheet_write_number(sheet, r, 4, *row.value, number);
+            worksheet_write_number(sheet, r, 4, *row.value, valueFormat);
         if (row.share)
-            worksheet_write_number(sheet, r, 5, *row.share, number);
+            worksheet_write_number(sheet, r, 5, *row.share, shareFormat);
     }
     worksheet_freeze_panes(sheet, 1, 0);
     const lxw_error closed = workbook_close(workbook);

@@ -4,8 +4,6 @@
 
 #include <QCollator>
 
-#include <cmath>
-
 RankingModel::RankingModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void RankingModel::setRanking(const Indicator& indicator, const QList<RankingRow>& rows)
@@ -13,6 +11,10 @@ void RankingModel::setRanking(const Indicator& indicator, const QList<RankingRow
     beginResetModel();
     indicator_ = indicator;
     rows_ = rows;
+    std::vector<std::optional<double>> values;
+    for (const RankingRow& row : rows_)
+        values.push_back(row.value);
+    decimals_ = decimalsFor(values);
     endResetModel();
 }
 
@@ -40,7 +42,7 @@ int RankingModel::columnCount(const QModelIndex& parent) const
 
 QString RankingModel::number(double value) const
 {
-    return locale_.toString(value, 'f', std::floor(value) == value ? 0 : 2);
+    return numberText(value, decimals_, locale_);
 }
 
 QVariant RankingModel::data(const QModelIndex& index, int role) const
@@ -76,7 +78,7 @@ QVariant RankingModel::data(const QModelIndex& index, int role) const
         if (role == SortRole)
             return row.share ? QVariant(*row.share) : QVariant();
         if (display)
-            return row.share ? locale_.toString(*row.share, 'f', 2) : QString();
+            return row.share ? numberText(*row.share, 2, locale_) : QString();
         break;
     }
     if (role == Qt::TextAlignmentRole)

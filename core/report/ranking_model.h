@@ -2,13 +2,15 @@
 
 #include "core/indicators/indicator_catalogue.h"
 #include "core/report/ranking.h"
+#include "core/text/number_text.h"
 
 #include <QAbstractTableModel>
 #include <QCollator>
 #include <QSortFilterProxyModel>
 
 // A national ranking as a table: position, municipality, department, value and, where a total
-// makes sense, the share of it. Numbers show in the locale's format and sort as numbers.
+// makes sense, the share of it. Numbers show in the program's format, counts without decimals,
+// and sort as numbers.
 class RankingModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -33,7 +35,8 @@ private:
 
     Indicator indicator_;
     QList<RankingRow> rows_;
-    QLocale locale_;
+    int decimals_ = 0;
+    QLocale locale_ = programLocale();
 };
 
 // The rows of one department (all for an empty one) whose municipality's name holds the typed

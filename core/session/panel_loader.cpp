@@ -8,6 +8,7 @@
 #include "core/sheets/table_step.h"
 #include "core/session/web_addresses.h"
 #include "core/session/web_view.h"
+#include "core/text/number_text.h"
 
 #include <QFileInfo>
 
@@ -102,7 +103,7 @@ void PanelLoader::loadWebPanels(const QString& code)
     const QUrl factSheet(QString::fromLatin1(web_addresses::kFactSheetSite) + QString::fromLatin1(kFactSheetPath) + code);
     const MunicipalityEntry municipality{code, host_.municipalityName(), {}};
     host_.webView(PanelTab::FactSheet).openUrlOr(factSheet, [folder, municipality, factSheet] {
-        return offlineFactSheetPage(gatherOfflineFactSheet(folder, municipality, factSheet), QLocale());
+        return offlineFactSheetPage(gatherOfflineFactSheet(folder, municipality, factSheet), programLocale());
     });
 
     const QString weatherPage = folder + QStringLiteral("clima/") + code + QStringLiteral(".html");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sheets/sheet_cell.h"
+#include "core/text/number_text.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -120,7 +121,7 @@ public:
     // The rows the file's table took, first and last; nothing when it wrote none here.
     std::optional<std::pair<int, int>> tableRows(const QString& fileName) const;
 
-    // Numbers are shown in this locale; the user's by default.
+    // Numbers are shown in this locale; the program's by default.
     void setLocale(const QLocale& locale);
     QLocale locale() const { return locale_; }
 
@@ -156,7 +157,7 @@ private:
     QList<NotedTable> tables_;
     QMap<int, int> columnWidths_;
     QMap<int, int> rowHeights_;
-    QLocale locale_;
+    QLocale locale_ = programLocale();
     QSet<CellRef> formulaCells_;
     mutable QHash<CellRef, CellValue> formulaValues_;
     mutable QList<CellRef> evaluating_;

@@ -37,27 +37,40 @@ PanelTab tabOf(const Indicator& indicator)
     return PanelTab::FactSheet;
 }
 
-// The number the loaded tab shows in the cell the indicator names, found in the whole tab.
+// The livestock products' tables stand one under the other and share their labels: the search
+// starts at the table's heading and ends at its source line.
+const QHash<QString, QString> kHeadings = {
+    {"carne.verid", "PRODUCCIÓN DE CARNE"}, {"leche.verid", "PRODUCCIÓN DE LECHE"},
+    {"huevo.verid", "PRODUCCIÓN DE HUEVO"}, {"cuero.verid", "PRODUCCIÓN DE CUERO"},
+    {"fibra.verid", "PRODUCCIÓN DE FIBRA"}};
+
+// The cell the loaded tab shows the indicator's number in, found in the whole tab.
+std::optional<CellRef> shownCell(HeadlessPanels& panels, const Indicator& indicator)
+{
+    const SheetModel& sheet = panels.sheet(tabOf(indicator));
+    const bool headed = kHeadings.contains(indicator.fileName);
+    bool inTable = !headed;
+    for (const CellRef& cell : sheet.usedCells()) {
+        if (headed && inTable && sheet.text(cell).startsWith("FUENTE:"))
+            break;
+        inTable = inTable || sheet.text(cell) == kHeadings.value(indicator.fileName);
+        if (inTable && sheet.text(cell) == indicator.label)
+            return indicator.place == ValuePlace::Below ? CellRef{cell.column, cell.row + 1}
+                                                        : CellRef{indicator.column, cell.row};
+    }
+    return std::nullopt;
+}
+
+// The number in that cell; 0 for a crop or a species' product that the municipality's table has no row for.
 std::optional<double> shownInTab(HeadlessPanels& panels, const Indicator& indicator)
 {
     const SheetModel& sheet = panels.sheet(tabOf(indicator));
-    // The livestock products' tables stand one under the other and share their labels: the
-    // search starts at the table's heading.
-    const QHash<QString, QString> headings = {
-        {"carne.verid", "PRODUCCIÓN DE CARNE"}, {"leche.verid", "PRODUCCIÓN DE LECHE"},
-        {"huevo.verid", "PRODUCCIÓN DE HUEVO"}, {"cuero.verid", "PRODUCCIÓN DE CUERO"},
-        {"fibra.verid", "PRODUCCIÓN DE FIBRA"}};
-    bool inTable = !headings.contains(indicator.fileName);
-    for (const CellRef& cell : sheet.usedCells()) {
-        inTable = inTable || sheet.text(cell) == headings.value(indicator.fileName);
-        if (!inTable || sheet.text(cell) != indicator.label)
-            continue;
-        const CellRef at = indicator.place == ValuePlace::Below ? CellRef{cell.column, cell.row + 1}
-                                                                : CellRef{indicator.column, cell.row};
-        const CellValue value = sheet.value(at);
+    if (const std::optional<CellRef> cell = shownCell(panels, indicator)) {
+        const CellValue value = sheet.value(*cell);
         return value.kind == CellValue::Kind::Number ? std::optional<double>(value.number) : std::nullopt;
     }
-    return std::nullopt;
+    const bool listsItems = indicator.id.contains(':') || kHeadings.contains(indicator.fileName);
+    return listsItems && sheet.tableRows(indicator.fileName) ? std::optional<double>(0) : std::nullopt;
 }
 
 TEST(IndicatorCatalogue, HoldsTheFixedIdsOnceEachWithTitleUnitAndSource)
@@ -85,16 +98,12 @@ TEST(IndicatorValues, AreTheNumbersTheTabsShow)
     } sucre[] = {
         {"superficie_cultivada", 2849}, {"valor_agricola", 17992.83}, {"cabezas_ganado", 126406},
         {"eventos_extremos", 10},       {"ejecucion_riesgo", 97.51},  {"cabezas_bovinos", 7724},
-        {"superficie_cultivo:quinua", -1},                             {"superficie_cultivo:mani", 430},
+        {"superficie_cultivo:quinua", 0},                              {"superficie_cultivo:mani", 430},
     };
     for (const auto& c : sucre) {
         const std::optional<Indicator> indicator = reader.find(QString::fromLatin1(c.id));
         ASSERT_TRUE(indicator) << c.id;
-        const std::optional<double> value = valueOf(reader, *indicator, "010101");
-        if (c.value < 0)
-            EXPECT_FALSE(value) << c.id << ": Sucre grows no quinoa";
-        else
-            EXPECT_EQ(value, c.value) << c.id;
+        EXPECT_EQ(valueOf(reader, *indicator, "010101"), c.value) << c.id;
     }
 
     // Every catalogue entry, for municipalities across the country, against the loaded tabs.
@@ -110,6 +119,31 @@ TEST(IndicatorValues, AreTheNumbersTheTabsShow)
     }
 }
 
+// On the map and in the ranking a crop the municipality does not grow weighs 0, as does a species'
+// product its table does not list; only a municipality that the file has no table for has no value.
+TEST(IndicatorValues, AnItemTheTableDoesNotListIsZeroAndNoTableIsNoValue)
+{
+    IndicatorReader reader(kSampleFolder);
+    const struct {
+        const char* code;
+        const char* id;
+        std::optional<double> value;
+        const char* why;
+    } cases[] = {
+        {"010101", "superficie_cultivo:quinua", 0, "Sucre grows no quinoa"},
+        {"020105", "superficie_cultivo:quinua", std::nullopt, "El Alto has no table of crops"},
+        {"020203", "leche_caprinos", 0, "Huarina's milk table lists no goats"},
+        {"090101", "fibra_ovinos", std::nullopt, "Cobija has no fibre table"},
+        {"022002", "carne_ovinos", std::nullopt, "Alto Beni has no data at all"},
+        {"010101", "carne_ovinos", 75.2, "Sucre's mutton"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Indicator> indicator = reader.find(QString::fromLatin1(c.id));
+        ASSERT_TRUE(indicator) << c.id;
+        EXPECT_EQ(valueOf(reader, *indicator, QString::fromLatin1(c.code)), c.value) << c.why;
+    }
+}
+
 TEST(IndicatorCells, NameTheIndicatorOfEveryCatalogueNumberInTheLoadedTabsAndOfNoOtherCell)
 {
     IndicatorReader reader(kSampleFolder);
@@ -121,8 +155,9 @@ TEST(IndicatorCells, NameTheIndicatorOfEveryCatalogueNumberInTheLoadedTabsAndOfN
         PanelLoader(panels).runOrThrow();
         QSet<QString> named;
         for (const Indicator& indicator : catalogue) {
+            const std::optional<CellRef> shownAt = shownCell(panels, indicator);
             const std::optional<double> shown = shownInTab(panels, indicator);
-            if (!shown)
+            if (!shownAt || !shown)
                 continue;
             const SheetModel& sheet = panels.sheet(tabOf(indicator));
             const std::optional<CellRef> cell = indicatorCell(sheet, indicator);

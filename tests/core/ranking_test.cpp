@@ -36,6 +36,19 @@ TEST(Ranking, OrdersByValueTiesShareAPositionAndTheMissingComeLast)
     EXPECT_FALSE(rankMunicipalities(indicator, municipalities, {10, 30, 10, 1, 50, 2})[0].share);
 }
 
+TEST(RankingTable, WritesCountsWithoutDecimalsInBolivianNumbers)
+{
+    Indicator indicator;
+    indicator.hasTotal = true;
+    RankingModel model; // no locale set: the program's, whatever the machine's
+    model.setRanking(indicator, rankMunicipalities(indicator, municipalities, {3509, 3, std::nullopt, 0, 12, 1}));
+    QStringList values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values << model.index(row, RankingModel::Value).data().toString();
+    EXPECT_EQ(values, QStringList({"3.509", "12", "3", "1", "0", "Sin datos"}));
+    EXPECT_EQ(model.index(0, RankingModel::Share).data().toString(), "99,55");
+}
+
 // The names down the filtered table, as its view would show them.
 QStringList shownNames(const QAbstractItemModel& model)
 {
@@ -59,6 +72,7 @@ TEST(RankingTable, SortsEachColumnWithTheMissingLastAndFiltersByDepartmentAndNam
     EXPECT_EQ(model.columnCount(), 5);
     EXPECT_EQ(model.headerData(RankingModel::Value, Qt::Horizontal, Qt::DisplayRole).toString(), "Valor (ha)");
     EXPECT_EQ(model.index(0, RankingModel::Value).data().toString(), "1.000,50");
+    EXPECT_EQ(model.index(1, RankingModel::Value).data().toString(), "50,00") << "one fraction: two decimals for all";
     EXPECT_EQ(model.index(5, RankingModel::Value).data().toString(), "Sin datos");
     EXPECT_FALSE(model.index(5, RankingModel::Position).data().isValid());
 

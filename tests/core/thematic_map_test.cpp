@@ -68,7 +68,7 @@ TEST_F(ThematicMapTest, LegendTellsTitleUnitClassesMissingValuesAndSource)
     QStringList texts;
     for (const LegendEntry& entry : thematic.legend)
         texts << entry.text;
-    EXPECT_EQ(texts.last(), "Sin datos (1)");
+    EXPECT_EQ(texts, QStringList({"2", "3 – 9", "10 – 30", "Sin datos (1)"})) << "counts of events";
     EXPECT_EQ(thematic.decimals, 0);
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -235,7 +235,7 @@ TEST_F(MapWindow, ReadoutShowsThePositionUnderThePointer)
     sendMouse(*map(), QEvent::MouseMove, at, Qt::NoButton);
     const MapPoint point = map()->toMapPoint(at.x(), at.y());
     EXPECT_EQ(window_->mapPanel()->Label1->text(), pointerReadout(point));
-    EXPECT_TRUE(window_->mapPanel()->Label1->text().startsWith("Latitud: 7.2"))
+    EXPECT_TRUE(window_->mapPanel()->Label1->text().startsWith("Latitud: 7,2"))
         << window_->mapPanel()->Label1->text().toStdString();
 }
 

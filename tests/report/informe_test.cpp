@@ -147,6 +147,8 @@ TEST(Informe, IndicatorsListTheCatalogueAndWriteARankingAndAMap)
     EXPECT_EQ(QStringList({text("A1"), text("B1"), text("C1"), text("D1"), text("E1"), text("F1")}),
               QStringList({"Posición", "Municipio", "Departamento", "Código", "Valor", "Participación (%)"}));
     EXPECT_EQ(text("A2"), "1");
+    EXPECT_EQ(cells["E2"].toObject()["number_format"].toString(), "#,##0") << "whole hectares, written as numbers";
+    EXPECT_EQ(cells["F2"].toObject()["number_format"].toString(), "#,##0.00");
     double previous = cells["E2"].toObject()["value"].toDouble();
     int rows = 0, withValue = 0;
     for (int row = 2; cells.contains(QStringLiteral("B%1").arg(row)); ++row, ++rows) {

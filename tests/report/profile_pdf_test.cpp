@@ -73,7 +73,7 @@ TEST(ProfilePdf, HoldsThePlaceEveryTableAndEverySourceOnPagesThatAreNotBlank)
     const QString text = textOf(pdf);
     for (const char* expected : {
              "Perfil municipal de gestión del riesgo agropecuario", "Sucre", "Código INE: 010101", "Chuquisaca",
-             "Oropeza", "km²", "Cifras principales", "2,849 ha", "Página 1 de 8", "Página 8 de 8",
+             "Oropeza", "km²", "Cifras principales", "2.849 ha", "126.406 cabezas", "Página 1 de 8", "Página 8 de 8",
              // table titles
              "Producción Agrícola", "Municipio Sucre", "TOTAL DE CABEZAS DE GANADO:", "PRODUCCIÓN DE CARNE",
              "PRODUCCIÓN DE LECHE", "PRODUCCIÓN DE HUEVO", "PRODUCCIÓN DE CUERO", "PRODUCCIÓN DE FIBRA",

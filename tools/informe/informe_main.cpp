@@ -7,6 +7,7 @@
 #include "core/report/municipal_profile.h"
 #include "core/report/municipal_report.h"
 #include "core/report/ranking.h"
+#include "core/text/number_text.h"
 #include "tools/informe/informe_options.h"
 #include "tools/informe/progress_bar.h"
 
@@ -170,6 +171,7 @@ int main(int argc, char** argv)
             defaultHandler(type, context, message);
     });
     QGuiApplication app(argc, argv);
+    QLocale::setDefault(programLocale());
     // Calibri is the tables' face; Carlito has its metrics and is free to embed.
     QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
     const InformeOptions options =
