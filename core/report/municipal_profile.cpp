@@ -1,6 +1,7 @@
 #include "core/report/municipal_profile.h"
 
 #include "core/report/headless_panels.h"
+#include "core/report/output_file.h"
 #include "core/report/print_font.h"
 #include "core/report/municipality_summary.h"
 #include "core/report/profile_chart_data.h"
@@ -259,8 +260,8 @@ void MunicipalProfile::writePdf(const QString& path, const QString& code)
     const std::optional<MunicipalityPlace> place = atlas_.place(code);
     if (!place)
         throw std::runtime_error(QStringLiteral("El código %1 no es de ningún municipio del mapa.").arg(code).toStdString());
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable())
-        throw std::runtime_error(QStringLiteral("No se puede escribir en %1").arg(QFileInfo(path).absolutePath()).toStdString());
+    // Checked first: the PDF writer would only warn, in English, and leave nothing.
+    requireWritable(path);
     {
         QPdfWriter writer(path);
         writer.setResolution(kPdfResolution);
@@ -269,7 +270,7 @@ void MunicipalProfile::writePdf(const QString& path, const QString& code)
         paint(writer, code);
     }
     if (QFileInfo(path).size() == 0)
-        throw std::runtime_error(QStringLiteral("No se pudo escribir %1").arg(path).toStdString());
+        throw std::runtime_error(cannotWriteMessage(path, QStringLiteral("el documento quedó vacío")).toStdString());
 }
 
 QString profileFileName(const QString& code, const QString& name)

@@ -1,5 +1,8 @@
 #include "core/report/ranking.h"
 
+#include "core/report/output_file.h"
+#include "core/report/workbook_writer.h"
+
 #include <QCollator>
 #include <QFile>
 #include <QLocale>
@@ -15,8 +18,7 @@ const char* const kHeaders[] = {"Posición", "Municipio", "Departamento", "Códi
 void check(lxw_error error, const QString& path)
 {
     if (error != LXW_NO_ERROR)
-        throw std::runtime_error(
-            QStringLiteral("No se pudo escribir %1: %2").arg(path, QString::fromUtf8(lxw_strerror(error))).toStdString());
+        throw std::runtime_error(cannotWriteMessage(path, workbookErrorText(error)).toStdString());
 }
 
 QByteArray utf8(const QString& text)
@@ -76,9 +78,10 @@ QString rankingFileName(const Indicator& indicator, const QString& department)
 
 void writeRankingWorkbook(const QString& path, const Indicator& indicator, const QList<RankingRow>& rows)
 {
+    requireWritable(path);
     lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
     if (!workbook)
-        throw std::runtime_error(QStringLiteral("No se pudo crear el libro %1").arg(path).toStdString());
+        throw std::runtime_error(cannotWriteMessage(path, workbookErrorText(LXW_ERROR_MEMORY_MALLOC_FAILED)).toStdString());
     const int columns = indicator.hasTotal ? 6 : 5;
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Ranking");
     lxw_format* header = workbook_add_format(workbook);

@@ -17,3 +17,6 @@ struct WorkbookSheet {
 // alignment, word break, edges, merges, column widths and row heights.
 // Throws std::runtime_error, with a message for the user, when the file cannot be written.
 void writeWorkbook(const QString& path, const QList<WorkbookSheet>& sheets);
+
+// The library's error in the user's words; in the messages of the workbooks written.
+QString workbookErrorText(int libraryError);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@ const QString kDataFolder = QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER);
 struct InformeRun {
     int status = -1;
     QString errors;
+    QString output;
 };
 
 InformeRun informe(const QStringList& arguments)
@@ -24,7 +26,8 @@ InformeRun informe(const QStringList& arguments)
     QProcess process;
     process.start(QStringLiteral(RUVEL_INFORME), arguments);
     process.waitForFinished(120000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
+            QString::fromUtf8(process.readAllStandardOutput())};
 }
 
 QJsonObject sheetNamed(const QJsonArray& book, const QString& name)
@@ -185,6 +188,56 @@ TEST(Informe, IndicatorExitStatuses)
         EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.says))) << run.errors.toStdString();
     }
+}
+
+TEST(Informe, UsageErrorsAndUnwritableFilesAreToldInSpanishNamingTheFile)
+{
+    QTemporaryDir out;
+    for (const char* folder : {"carpeta.xlsx", "carpeta.pdf", "carpeta.png"})
+        ASSERT_TRUE(QDir(out.path()).mkdir(folder));
+    QFile plain(out.filePath("archivo"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString data = kDataFolder;
+    const struct {
+        QStringList arguments;
+        int status;
+        QStringList saying;
+    } cases[] = {
+        {{"--help"}, 0, {}},
+        {{"--salida", out.filePath("varios.xlsx"), "010101", "050101"}, 2, {"carpeta", "varios.xlsx"}},
+        {{"--salida", out.filePath("todos.xlsx"), "--todos"}, 2, {"--todos", "todos.xlsx"}},
+        {{"--pdf", "--salida", out.filePath("varios.pdf"), "010101", "050101"}, 2, {"varios.pdf"}},
+        {{"--pdf", "--salida", out.filePath("uno.xlsx"), "010101"}, 2, {".pdf", "uno.xlsx"}},
+        {{"--salida", out.filePath("carpeta.xlsx"), "010101"}, 1,
+         {"010101 Sucre", "No se pudo escribir «" + out.filePath("carpeta.xlsx") + "»: es una carpeta"}},
+        {{"--pdf", "--salida", out.filePath("carpeta.pdf"), "010101"}, 1,
+         {"No se pudo escribir «" + out.filePath("carpeta.pdf") + "»: es una carpeta"}},
+        {{"--salida", out.filePath("archivo/sub/uno.xlsx"), "010101"}, 1,
+         {"No se pudo crear la carpeta «" + out.filePath("archivo/sub") + "»: «" + out.filePath("archivo") +
+          "» es un archivo, no una carpeta"}},
+        {{"--salida", out.filePath("archivo"), "--todos"}, 1,
+         {"No se pudo crear la carpeta «" + out.filePath("archivo") + "»: ya hay un archivo con ese nombre"}},
+        {{"--indicador", "eventos_extremos", "--mapa", out.filePath("carpeta.png")}, 1,
+         {"No se pudo escribir «" + out.filePath("carpeta.png") + "»: es una carpeta"}},
+        {{"--indicador", "eventos_extremos", "--salida", out.filePath("carpeta.xlsx")}, 1,
+         {"No se pudo escribir «" + out.filePath("carpeta.xlsx") + "»: es una carpeta"}},
+        {{"--indicador", "eventos_extremos", "--mapa", out.filePath("nueva/sub/mapa.png"), "--tamano", "400x300"}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        const InformeRun run = informe(QStringList{"--datos", data} + c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.status, c.status) << what << "\n" << run.errors.toStdString();
+        for (const QString& saying : c.saying)
+            EXPECT_TRUE(run.errors.contains(saying)) << what << "\n" << run.errors.toStdString();
+        for (const char* english : {"Error", "error", "QPainter", "Returned false", "Usually"})
+            EXPECT_FALSE(run.errors.contains(QString::fromLatin1(english))) << what << "\n" << run.errors.toStdString();
+    }
+    EXPECT_EQ(informe({"--help"}).output, informe({"-h"}).output);
+    EXPECT_TRUE(informe({"--help"}).output.startsWith("Uso: ruvel-informe"));
+    EXPECT_FALSE(QFileInfo::exists(out.filePath("varios.xlsx"))) << "no folder under a workbook's name";
+    EXPECT_FALSE(QFileInfo::exists(out.filePath("todos.xlsx")));
+    EXPECT_EQ(QImage(out.filePath("nueva/sub/mapa.png")).size(), QSize(400, 300));
 }
 
 TEST(ProgressBar, ShowsCountAndTimeLeft)
