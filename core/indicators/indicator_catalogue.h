@@ -19,6 +19,7 @@ struct Indicator {
     int column = 0;   // for SameRow: the sheet column of the value
     QString source;   // the table's "FUENTE"
     bool hasTotal = false; // a national total, and each municipality's share of it, make sense
+    bool sampleData = false; // read from the generated sample folder: its values are synthetic
 
     bool isTemplate() const { return label.endsWith(QLatin1Char('*')); }
 };

@@ -1,5 +1,6 @@
 #include "core/report/municipal_profile.h"
 
+#include "core/records/data_folder.h"
 #include "core/report/headless_panels.h"
 #include "core/report/output_file.h"
 #include "core/report/print_font.h"
@@ -167,7 +168,8 @@ void paintFooter(QPainter& painter, const QRectF& footer, const QString& left, c
 } // namespace
 
 MunicipalProfile::MunicipalProfile(const QString& programFolder, const QString& cacheFolder)
-    : programFolder_(programFolder), cacheFolder_(cacheFolder), atlas_(programFolder)
+    : programFolder_(programFolder), cacheFolder_(cacheFolder), sampleDataNote_(sampleDataNote(programFolder)),
+      atlas_(programFolder)
 {
 }
 
@@ -240,8 +242,10 @@ int MunicipalProfile::paint(QPagedPaintDevice& device, const QString& code)
     for (const QString& source : tableSources(panels))
         if (!sources.contains(source))
             sources << source;
-    const QString footerLeft = QStringLiteral("Ruvel · %1 (%2) · %3")
-                                   .arg(place->municipality.name, code, date_.toString(QStringLiteral("dd/MM/yyyy")));
+    QString footerLeft = QStringLiteral("Ruvel · %1 (%2) · %3")
+                             .arg(place->municipality.name, code, date_.toString(QStringLiteral("dd/MM/yyyy")));
+    if (!sampleDataNote_.isEmpty())
+        footerLeft += QStringLiteral(" · ") + sampleDataNote_;
     const QString sourceLine = QStringLiteral("Fuentes: ") + sources.join(QStringLiteral("; "));
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0)

@@ -1,5 +1,6 @@
 #include "core/report/ranking.h"
 
+#include "core/records/data_folder.h"
 #include "core/report/output_file.h"
 #include "core/report/workbook_writer.h"
 
@@ -88,13 +89,21 @@ void writeRankingWorkbook(const QString& path, const Indicator& indicator, const
     format_set_bold(header);
     lxw_format* number = workbook_add_format(workbook);
     format_set_num_format(number, "#,##0.00");
+    // Synthetic values say so in a line of their own above the table.
+    const lxw_row_t top = indicator.sampleData ? 1 : 0;
+    if (indicator.sampleData) {
+        lxw_format* note = workbook_add_format(workbook);
+        format_set_bold(note);
+        format_set_font_color(note, 0x800000);
+        worksheet_write_string(sheet, 0, 0, kSampleDataNote, note);
+    }
     for (int c = 0; c < columns; ++c)
-        worksheet_write_string(sheet, 0, lxw_col_t(c), kHeaders[c], header);
+        worksheet_write_string(sheet, top, lxw_col_t(c), kHeaders[c], header);
     worksheet_set_column(sheet, 1, 2, 28, nullptr);
     worksheet_set_column(sheet, 4, 5, 16, nullptr);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const RankingRow& row = rows[i];
-        const lxw_row_t r = lxw_row_t(i + 1);
+        const lxw_row_t r = top + lxw_row_t(i + 1);
         if (row.position > 0)
             worksheet_write_number(sheet, r, 0, row.position, nullptr);
         worksheet_write_string(sheet, r, 1, utf8(row.municipality.name).constData(), nullptr);
@@ -105,7 +114,7 @@ void writeRankingWorkbook(const QString& path, const Indicator& indicator, const
         if (row.share)
             worksheet_write_number(sheet, r, 5, *row.share, number);
     }
-    worksheet_freeze_panes(sheet, 1, 0);
+    worksheet_freeze_panes(sheet, top + 1, 0);
     const lxw_error closed = workbook_close(workbook);
     if (closed != LXW_NO_ERROR)
         QFile::remove(path);

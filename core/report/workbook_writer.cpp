@@ -146,7 +146,10 @@ void setUpPrintedPage(lxw_worksheet* worksheet, const SheetModel& sheet, const Q
     }
 }
 
-void writeWorksheet(lxw_workbook* workbook, FormatCache& formats, const WorkbookSheet& source, const QString& path)
+const CellStyle kNoteStyle{.bold = true, .fontColour = 8}; // dark red
+
+void writeWorksheet(lxw_workbook* workbook, FormatCache& formats, const WorkbookSheet& source, const QString& note,
+                    const QString& path)
 {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, source.name.toUtf8().constData());
     if (!worksheet)
@@ -175,6 +178,9 @@ void writeWorksheet(lxw_workbook* workbook, FormatCache& formats, const Workbook
     }
     for (const CellRef& cell : sheet.usedCells())
         writeCell(worksheet, sheet, cell, formats.formatFor(shownStyle(sheet, cell)), path);
+    // Every table starts below the first row, which stays free for the note.
+    if (!note.isEmpty() && (sheet.usedCells().isEmpty() || sheet.usedCells().first().row > 0))
+        check(worksheet_write_string(worksheet, 0, 1, note.toUtf8().constData(), formats.formatFor(kNoteStyle)), path);
 }
 
 } // namespace
@@ -192,7 +198,7 @@ QString workbookErrorText(int libraryError)
     }
 }
 
-void writeWorkbook(const QString& path, const QList<WorkbookSheet>& sheets)
+void writeWorkbook(const QString& path, const QList<WorkbookSheet>& sheets, const QString& note)
 {
     // The library would say it in English on the terminal, and only when closing the file.
     requireWritable(path);
@@ -202,7 +208,7 @@ void writeWorkbook(const QString& path, const QList<WorkbookSheet>& sheets)
     try {
         FormatCache formats(workbook);
         for (const WorkbookSheet& sheet : sheets)
-            writeWorksheet(workbook, formats, sheet, path);
+            writeWorksheet(workbook, formats, sheet, note, path);
     } catch (...) {
         workbook_close(workbook);
         QFile::remove(path);

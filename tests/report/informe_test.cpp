@@ -69,6 +69,11 @@ TEST(Informe, WritesTheMunicipalityWorkbookAsTheWindowShowsIt)
     EXPECT_EQ(total["value"].toDouble(), sum);
     EXPECT_GT(sum, 0);
 
+    for (const QJsonValue& sheet : book)
+        EXPECT_EQ(sheet.toObject()["cells"].toObject()["B1"].toObject()["value"].toString(),
+                  QString::fromUtf8("Datos de ejemplo (sintéticos)"))
+            << "above the tables of " << sheet.toObject()["name"].toString().toStdString();
+
     const QJsonObject contacts = sheetNamed(book, "Contactos Municipales")["cells"].toObject();
     EXPECT_EQ(contacts["E6"].toObject()["edges"].toArray(), QJsonArray{"top"});
     EXPECT_EQ(contacts["B6"].toObject()["value"].toString(),
@@ -127,6 +132,30 @@ TEST(Informe, DamagedRecordFileFailsOneMunicipalityAndTheOthersAreWritten)
     EXPECT_FALSE(QFile::exists(out.filePath("090101 Cobija.xlsx")));
 }
 
+// The sample's record files in a folder without its marker, as real data would be.
+TEST(Informe, AFolderWithoutTheSampleMarkerWritesWorkbooksWithoutTheNote)
+{
+    QTemporaryDir data;
+    QDir(data.path()).mkdir("bases");
+    const QDir bases(kDataFolder + "/bases");
+    for (const QString& file : bases.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::link(bases.filePath(file), data.filePath("bases/" + file)));
+
+    QTemporaryDir out;
+    const QString ranking = out.filePath("ranking.xlsx");
+    ASSERT_EQ(informe({"--datos", data.path(), "--salida", out.path(), "010101"}).status, 0);
+    ASSERT_EQ(informe({"--datos", data.path(), "--indicador", "eventos_extremos", "--salida", ranking}).status, 0);
+    const QJsonArray book = readWorkbookBack(out.filePath("010101 Sucre.xlsx"));
+    ASSERT_FALSE(book.isEmpty());
+    for (const QJsonValue& sheet : book) {
+        const QJsonObject cells = sheet.toObject()["cells"].toObject();
+        EXPECT_FALSE(cells.contains("B1")) << sheet.toObject()["name"].toString().toStdString();
+        EXPECT_EQ(cells["B2"].toObject()["value"].toString(), "Municipio Sucre");
+    }
+    const QJsonObject rankingCells = readWorkbookBack(ranking)[0].toObject()["cells"].toObject();
+    EXPECT_EQ(rankingCells["A1"].toObject()["value"].toString(), QString::fromUtf8("Posición"));
+}
+
 TEST(Informe, IndicatorsListTheCatalogueAndWriteARankingAndAMap)
 {
     QProcess list;
@@ -147,12 +176,13 @@ TEST(Informe, IndicatorsListTheCatalogueAndWriteARankingAndAMap)
 
     const QJsonObject cells = readWorkbookBack(ranking)[0].toObject()["cells"].toObject();
     const auto text = [&](const char* cell) { return cells[cell].toObject()["value"].toVariant().toString(); };
-    EXPECT_EQ(QStringList({text("A1"), text("B1"), text("C1"), text("D1"), text("E1"), text("F1")}),
+    EXPECT_EQ(text("A1"), QString::fromUtf8("Datos de ejemplo (sintéticos)")) << "the sample's values are synthetic";
+    EXPECT_EQ(QStringList({text("A2"), text("B2"), text("C2"), text("D2"), text("E2"), text("F2")}),
               QStringList({"Posición", "Municipio", "Departamento", "Código", "Valor", "Participación (%)"}));
-    EXPECT_EQ(text("A2"), "1");
-    double previous = cells["E2"].toObject()["value"].toDouble();
+    EXPECT_EQ(text("A3"), "1");
+    double previous = cells["E3"].toObject()["value"].toDouble();
     int rows = 0, withValue = 0;
-    for (int row = 2; cells.contains(QStringLiteral("B%1").arg(row)); ++row, ++rows) {
+    for (int row = 3; cells.contains(QStringLiteral("B%1").arg(row)); ++row, ++rows) {
         const QJsonValue value = cells[QStringLiteral("E%1").arg(row)].toObject()["value"];
         if (value.isDouble()) {
             EXPECT_EQ(withValue, rows) << "the rows without a value come last";
