@@ -27,7 +27,7 @@ done
 
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/contents"
 for path in /usr/bin/ruvel /usr/bin/ruvel-informe \
-            /usr/share/ruvel/LEEME.md /usr/share/ruvel/bases/municipios.shp /usr/share/ruvel/bases/municipios.dbf \
+            /usr/share/ruvel/LEEME.md /usr/share/ruvel/DATOS_DE_EJEMPLO.txt /usr/share/ruvel/bases/municipios.shp /usr/share/ruvel/bases/municipios.dbf \
             /usr/share/ruvel/bases/buscar.html /usr/share/ruvel/bases/agricola.verid /usr/share/ruvel/bases/alcaldes.verid \
             /usr/share/applications/ruvel.desktop /usr/share/man/man1/ruvel-informe.1.gz \
             /usr/share/icons/hicolor/48x48/apps/ruvel.png /usr/share/icons/hicolor/128x128/apps/ruvel.png \

@@ -83,6 +83,15 @@ void TBase::setProgramFolder(const QString& folder, bool shared)
 {
     dataTabs_->setProgramFolder(folder, shared);
     profile_.reset();
+
+    // Synthetic figures must never pass for real ones, whatever the status bar says meanwhile.
+    auto* sampleData = statusBar()->findChild<QLabel*>(QStringLiteral("DatosDeEjemplo"));
+    if (!sampleData) {
+        sampleData = named(new QLabel(QString::fromUtf8(kSampleDataNote), statusBar()), "DatosDeEjemplo");
+        sampleData->setStyleSheet(QStringLiteral("color: #b71c1c; font-weight: bold;"));
+        statusBar()->addPermanentWidget(sampleData);
+    }
+    sampleData->setVisible(isSampleDataFolder(folder));
 }
 
 void TBase::FormCreate()

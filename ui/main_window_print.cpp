@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 
 #include "core/report/municipal_profile.h"
+#include "core/report/output_file.h"
 #include "core/report/profile_cover.h"
 #include "ui/error_report.h"
 
@@ -31,7 +32,11 @@ void TBase::PrintMunicipalProfile()
     const QString name = session_->name();
     MunicipalProfile& document = profile();
     const auto paint = [this, &document, code](QPrinter& printer) {
-        reportingErrors(this, [&] { document.paint(printer, code); });
+        reportingErrors(this, [&] {
+            if (!printer.outputFileName().isEmpty())
+                requireWritable(printer.outputFileName());
+            document.paint(printer, code);
+        });
     };
     const auto saveAsPdf = [this, &document, code, name] {
         const QString path = platform_.askSavePath(this, profileFileName(code, name));

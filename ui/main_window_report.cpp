@@ -6,6 +6,7 @@
 #include "core/report/ranking.h"
 #include "ui/ranking_page.h"
 #include "core/report/workbook_writer.h"
+#include "core/records/data_folder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -35,7 +36,7 @@ void TBase::SaveMunicipalReport()
     const QString path = platform_.askSavePath(this, reportFileName({session_->code(), session_->name(), {}}));
     if (path.isEmpty())
         return;
-    writeWorkbook(path, sheets);
+    writeWorkbook(path, sheets, sampleDataNote(programFolder()));
     statusBar()->showMessage(QString::fromUtf8(kSaved).arg(QDir::toNativeSeparators(path)));
 }
 

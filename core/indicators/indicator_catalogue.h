@@ -22,6 +22,7 @@ struct Indicator {
     // An item a record lists only where there is some (a crop, a species' product): a table
     // without its row shows none of it, 0, rather than no value.
     bool missingRowIsZero = false;
+    bool sampleData = false; // read from the generated sample folder: its values are synthetic
 
     bool isTemplate() const { return label.endsWith(QLatin1Char('*')); }
 };

@@ -1,6 +1,7 @@
 #include "core/indicators/indicator_reader.h"
 
 #include "core/indicators/indicator_cells.h"
+#include "core/records/data_folder.h"
 #include "core/records/record_file.h"
 #include "core/records/record_index.h"
 #include "core/session/panel_loader.h"
@@ -41,7 +42,8 @@ void forEachTable(const QString& path, const QString& fileName, const QList<Muni
 } // namespace
 
 IndicatorReader::IndicatorReader(const QString& programFolder)
-    : programFolder_(programFolder), municipalities_(readMunicipalityDirectory(programFolder))
+    : programFolder_(programFolder), sampleData_(isSampleDataFolder(programFolder)),
+      municipalities_(readMunicipalityDirectory(programFolder))
 {
 }
 
@@ -101,13 +103,18 @@ QList<Indicator> IndicatorReader::catalogue()
         for (const QString& label : templateLabels(indicator))
             expanded.append(fromTemplate(indicator, label));
     }
+    for (Indicator& indicator : expanded)
+        indicator.sampleData = sampleData_;
     return expanded;
 }
 
 std::optional<Indicator> IndicatorReader::find(const QString& id)
 {
-    if (const Indicator* entry = catalogueEntry(id); entry && !entry->isTemplate())
-        return *entry;
+    if (const Indicator* entry = catalogueEntry(id); entry && !entry->isTemplate()) {
+        Indicator found = *entry;
+        found.sampleData = sampleData_;
+        return found;
+    }
     if (!id.contains(QLatin1Char(':')))
         return std::nullopt;
     for (const Indicator& indicator : catalogue())

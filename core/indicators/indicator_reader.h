@@ -21,7 +21,8 @@ public:
     // The map layer's municipalities; values come in this order.
     const QList<MunicipalityEntry>& municipalities() const { return municipalities_; }
 
-    // The catalogue with each template expanded into one indicator per label the data holds.
+    // The catalogue with each template expanded into one indicator per label the data holds; each
+    // indicator tells whether the folder is the generated sample.
     QList<Indicator> catalogue();
     std::optional<Indicator> find(const QString& id);
 
@@ -40,6 +41,7 @@ private:
     QStringList templateLabels(const Indicator& templ) const;
 
     QString programFolder_;
+    bool sampleData_;
     QList<MunicipalityEntry> municipalities_;
     QHash<QString, CachedValues> values_; // by indicator id
 };

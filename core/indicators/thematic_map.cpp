@@ -3,6 +3,7 @@
 #include "core/map/layer_names.h"
 #include "core/map/map_model.h"
 #include "core/map/map_setup.h"
+#include "core/records/data_folder.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -87,6 +88,14 @@ void showDepartments(MapModel& map)
     SetDepartmentRenderer(map);
 }
 
+QStringList legendNotes(const ThematicMap& thematic)
+{
+    QStringList notes{QString::fromUtf8(kSourcePrefix) + thematic.indicator.source};
+    if (thematic.indicator.sampleData)
+        notes << QString::fromUtf8(kSampleDataNote);
+    return notes;
+}
+
 QRectF drawLegend(QPainter& painter, const ThematicMap& thematic, const QPointF& anchor, Qt::Corner corner)
 {
     const qreal margin = 8, swatch = 14, gap = 6;
@@ -99,14 +108,15 @@ QRectF drawLegend(QPainter& painter, const ThematicMap& thematic, const QPointF&
 
     const QString title = thematic.indicator.title;
     const QString unit = thematic.indicator.unit;
-    const QString source = QString::fromUtf8(kSourcePrefix) + thematic.indicator.source;
-    qreal width = std::max(titleMetrics.horizontalAdvance(title), textMetrics.horizontalAdvance(source));
-    width = std::max(width, textMetrics.horizontalAdvance(unit));
+    const QStringList notes = legendNotes(thematic);
+    qreal width = std::max(titleMetrics.horizontalAdvance(title), textMetrics.horizontalAdvance(unit));
+    for (const QString& note : notes)
+        width = std::max(width, textMetrics.horizontalAdvance(note));
     for (const LegendEntry& entry : thematic.legend)
         width = std::max(width, swatch + gap + textMetrics.horizontalAdvance(entry.text));
     const qreal line = std::max(swatch, textMetrics.height()) + 3;
     const qreal height = titleMetrics.height() + textMetrics.height() + 4 + line * thematic.legend.size()
-                         + textMetrics.height() + 4;
+                         + textMetrics.height() * notes.size() + 4;
     const QSizeF size(width + 2 * margin, height + 2 * margin);
     const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
     const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
@@ -142,7 +152,10 @@ QRectF drawLegend(QPainter& painter, const ThematicMap& thematic, const QPointF&
     }
     y += 4;
     painter.setPen(QColor(0x40, 0x40, 0x40));
-    painter.drawText(QPointF(x, y + textMetrics.ascent()), source);
+    for (const QString& note : notes) {
+        painter.drawText(QPointF(x, y + textMetrics.ascent()), note);
+        y += textMetrics.height();
+    }
     painter.restore();
     return box;
 }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QLocale>
 #include <QRectF>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -43,7 +44,10 @@ void showThematicMap(MapModel& map, const ThematicMap& thematic);
 // Back to the municipalities coloured by department, as the map was set up.
 void showDepartments(MapModel& map);
 
-// The legend box: title, unit, each class with its colour, "Sin datos" and the source line,
-// with the given corner at the point. Returns the box drawn.
+// The lines under the legend's classes: the source, and for the sample data the note that it is.
+QStringList legendNotes(const ThematicMap& thematic);
+
+// The legend box: title, unit, each class with its colour, "Sin datos" and the notes, with the
+// given corner at the point. Returns the box drawn.
 QRectF drawLegend(QPainter& painter, const ThematicMap& thematic, const QPointF& anchor,
                   Qt::Corner corner = Qt::TopLeftCorner);

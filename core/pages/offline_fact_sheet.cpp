@@ -1,5 +1,6 @@
 #include "core/pages/offline_fact_sheet.h"
 
+#include "core/records/data_folder.h"
 #include "core/text/number_text.h"
 
 #include <QBuffer>
@@ -20,6 +21,7 @@ td { padding: 0.35em 1em 0.35em 0; vertical-align: top; }
 .value { font-weight: bold; font-size: 1.1em; }
 .parts { color: #555; font-size: 0.95em; }
 .source { color: #777; font-size: 0.85em; }
+.sample { color: #b71c1c; font-weight: bold; }
 .note { clear: both; border-top: 1px solid #c8d6c8; padding-top: 0.8em; color: #555; }
 a { color: #1b5e20; font-weight: bold; }
 </style></head>
@@ -27,7 +29,7 @@ a { color: #1b5e20; font-weight: bold; }
 %2
 <h1>%1</h1>
 <p class="place">%3</p>
-<table>%4</table>
+%6<table>%4</table>
 <p class="note">Esta es una ficha resumida con los datos del programa. La ficha municipal completa necesita conexión a Internet.
 <a href="%5">Reintentar</a></p>
 </body></html>
@@ -92,7 +94,7 @@ OfflineFactSheet gatherOfflineFactSheet(const QString& programFolder, const Muni
                                         const QUrl& webAddress)
 {
     OfflineFactSheet sheet{municipality, std::nullopt, {}, summarizeMunicipality(programFolder, municipality.code),
-                           webAddress};
+                           webAddress, isSampleDataFolder(programFolder)};
     if (MunicipalityAtlas* atlas = sharedMunicipalityAtlas(programFolder)) {
         sheet.place = atlas->place(municipality.code);
         if (sheet.place)
@@ -105,6 +107,8 @@ QString offlineFactSheetPage(const OfflineFactSheet& sheet, const QLocale& local
 {
     const QString link = QString::fromUtf8(sheet.webAddress.toEncoded()).toHtmlEscaped();
     // One pass of arg() with every piece, so text from the data never takes part in a later substitution.
+    const QString sampleNote =
+        sheet.sampleData ? QStringLiteral("<p class=\"sample\">%1</p>\n").arg(QString::fromUtf8(kSampleDataNote)) : QString();
     return QString::fromUtf8(kPage).arg(escaped(sheet.municipality.name), pictureTag(sheet.map), placeLine(sheet, locale),
-                                        figureRows(sheet.figures, locale), link);
+                                        figureRows(sheet.figures, locale), link, sampleNote);
 }

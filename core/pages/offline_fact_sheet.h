@@ -17,6 +17,7 @@ struct OfflineFactSheet {
     QImage map;                             // its outline within its department; none for no picture
     QList<SummaryFigure> figures;
     QUrl webAddress; // the fact sheet that "Reintentar" tries again
+    bool sampleData = false; // the figures are the generated sample's
 };
 
 // A page that stands alone: its picture is inside it and it runs no script.

@@ -30,3 +30,13 @@ DataFolder locateDataFolder(const QString& executableFolder)
     // Neither: the window says the data folder cannot be connected, as before.
     return {withSlash(executableFolder), false};
 }
+
+bool isSampleDataFolder(const QString& folder)
+{
+    return !folder.isEmpty() && QFileInfo(QDir(folder).filePath(QString::fromLatin1(kSampleDataMarker))).isFile();
+}
+
+QString sampleDataNote(const QString& folder)
+{
+    return isSampleDataFolder(folder) ? QString::fromUtf8(kSampleDataNote) : QString();
+}

@@ -1,6 +1,8 @@
 #include "core/report/municipal_profile.h"
 
+#include "core/records/data_folder.h"
 #include "core/report/headless_panels.h"
+#include "core/report/output_file.h"
 #include "core/report/print_font.h"
 #include "core/report/municipality_summary.h"
 #include "core/report/profile_chart_data.h"
@@ -166,7 +168,8 @@ void paintFooter(QPainter& painter, const QRectF& footer, const QString& left, c
 } // namespace
 
 MunicipalProfile::MunicipalProfile(const QString& programFolder, const QString& cacheFolder)
-    : programFolder_(programFolder), cacheFolder_(cacheFolder), atlas_(programFolder)
+    : programFolder_(programFolder), cacheFolder_(cacheFolder), sampleDataNote_(sampleDataNote(programFolder)),
+      atlas_(programFolder)
 {
 }
 
@@ -239,8 +242,10 @@ int MunicipalProfile::paint(QPagedPaintDevice& device, const QString& code)
     for (const QString& source : tableSources(panels))
         if (!sources.contains(source))
             sources << source;
-    const QString footerLeft = QStringLiteral("Ruvel · %1 (%2) · %3")
-                                   .arg(place->municipality.name, code, date_.toString(QStringLiteral("dd/MM/yyyy")));
+    QString footerLeft = QStringLiteral("Ruvel · %1 (%2) · %3")
+                             .arg(place->municipality.name, code, date_.toString(QStringLiteral("dd/MM/yyyy")));
+    if (!sampleDataNote_.isEmpty())
+        footerLeft += QStringLiteral(" · ") + sampleDataNote_;
     const QString sourceLine = QStringLiteral("Fuentes: ") + sources.join(QStringLiteral("; "));
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0)
@@ -259,8 +264,8 @@ void MunicipalProfile::writePdf(const QString& path, const QString& code)
     const std::optional<MunicipalityPlace> place = atlas_.place(code);
     if (!place)
         throw std::runtime_error(QStringLiteral("El código %1 no es de ningún municipio del mapa.").arg(code).toStdString());
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable())
-        throw std::runtime_error(QStringLiteral("No se puede escribir en %1").arg(QFileInfo(path).absolutePath()).toStdString());
+    // Checked first: the PDF writer would only warn, in English, and leave nothing.
+    requireWritable(path);
     {
         QPdfWriter writer(path);
         writer.setResolution(kPdfResolution);
@@ -269,7 +274,7 @@ void MunicipalProfile::writePdf(const QString& path, const QString& code)
         paint(writer, code);
     }
     if (QFileInfo(path).size() == 0)
-        throw std::runtime_error(QStringLiteral("No se pudo escribir %1").arg(path).toStdString());
+        throw std::runtime_error(cannotWriteMessage(path, QStringLiteral("el documento quedó vacío")).toStdString());
 }
 
 QString profileFileName(const QString& code, const QString& name)

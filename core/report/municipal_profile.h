@@ -12,7 +12,7 @@ class QPagedPaintDevice;
 // The municipal profile on paper, A4 portrait: page 1 with the municipality's place, its maps and
 // key figures; each table the window shows for it, in the sheet's look, scaled to the page width
 // and broken only between rows; the charts; and a footer on every page with the page number,
-// the date and the sources. Painted by the core alone, on a PDF writer or a printer.
+// the date, the sources and, for the sample data, that it is synthetic. Painted by the core alone, on a PDF writer or a printer.
 class MunicipalProfile {
 public:
     // Throws std::runtime_error when the data folder's map cannot be read.
@@ -30,6 +30,7 @@ public:
 private:
     QString programFolder_;
     QString cacheFolder_;
+    QString sampleDataNote_; // in the footer of the sample data's profiles
     MunicipalityAtlas atlas_;
     QDate date_ = QDate::currentDate();
     QLocale locale_ = programLocale();

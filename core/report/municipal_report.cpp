@@ -1,5 +1,6 @@
 #include "core/report/municipal_report.h"
 
+#include "core/records/data_folder.h"
 #include "core/session/panel_loader.h"
 #include "core/report/headless_panels.h"
 #include "core/report/workbook_writer.h"
@@ -16,5 +17,5 @@ void writeMunicipalReport(const QString& dataFolder, const MunicipalityEntry& mu
 {
     HeadlessPanels panels(dataFolder, municipality.code, municipality.name, cacheFolder, !dataFolderShared);
     PanelLoader(panels).runOrThrow();
-    writeWorkbook(path, panels.reportSheets());
+    writeWorkbook(path, panels.reportSheets(), sampleDataNote(dataFolder));
 }

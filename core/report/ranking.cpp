@@ -1,5 +1,8 @@
 #include "core/report/ranking.h"
 
+#include "core/records/data_folder.h"
+#include "core/report/output_file.h"
+#include "core/report/workbook_writer.h"
 #include "core/text/number_text.h"
 
 #include <QCollator>
@@ -17,8 +20,7 @@ const char* const kHeaders[] = {"Posición", "Municipio", "Departamento", "Códi
 void check(lxw_error error, const QString& path)
 {
     if (error != LXW_NO_ERROR)
-        throw std::runtime_error(
-            QStringLiteral("No se pudo escribir %1: %2").arg(path, QString::fromUtf8(lxw_strerror(error))).toStdString());
+        throw std::runtime_error(cannotWriteMessage(path, workbookErrorText(error)).toStdString());
 }
 
 QByteArray utf8(const QString& text)
@@ -78,9 +80,10 @@ QString rankingFileName(const Indicator& indicator, const QString& department)
 
 void writeRankingWorkbook(const QString& path, const Indicator& indicator, const QList<RankingRow>& rows)
 {
+    requireWritable(path);
     lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
     if (!workbook)
-        throw std::runtime_error(QStringLiteral("No se pudo crear el libro %1").arg(path).toStdString());
+        throw std::runtime_error(cannotWriteMessage(path, workbookErrorText(LXW_ERROR_MEMORY_MALLOC_FAILED)).toStdString());
     const int columns = indicator.hasTotal ? 6 : 5;
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Ranking");
     lxw_format* header = workbook_add_format(workbook);
@@ -92,13 +95,21 @@ void writeRankingWorkbook(const QString& path, const Indicator& indicator, const
     format_set_num_format(valueFormat, decimalsFor(values) == 0 ? "#,##0" : "#,##0.00");
     lxw_format* shareFormat = workbook_add_format(workbook);
     format_set_num_format(shareFormat, "#,##0.00");
+    // Synthetic values say so in a line of their own above the table.
+    const lxw_row_t top = indicator.sampleData ? 1 : 0;
+    if (indicator.sampleData) {
+        lxw_format* note = workbook_add_format(workbook);
+        format_set_bold(note);
+        format_set_font_color(note, 0x800000);
+        worksheet_write_string(sheet, 0, 0, kSampleDataNote, note);
+    }
     for (int c = 0; c < columns; ++c)
-        worksheet_write_string(sheet, 0, lxw_col_t(c), kHeaders[c], header);
+        worksheet_write_string(sheet, top, lxw_col_t(c), kHeaders[c], header);
     worksheet_set_column(sheet, 1, 2, 28, nullptr);
     worksheet_set_column(sheet, 4, 5, 16, nullptr);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const RankingRow& row = rows[i];
-        const lxw_row_t r = lxw_row_t(i + 1);
+        const lxw_row_t r = top + lxw_row_t(i + 1);
         if (row.position > 0)
             worksheet_write_number(sheet, r, 0, row.position, nullptr);
         worksheet_write_string(sheet, r, 1, utf8(row.municipality.name).constData(), nullptr);
@@ -109,7 +120,7 @@ void writeRankingWorkbook(const QString& path, const Indicator& indicator, const
         if (row.share)
             worksheet_write_number(sheet, r, 5, *row.share, shareFormat);
     }
-    worksheet_freeze_panes(sheet, 1, 0);
+    worksheet_freeze_panes(sheet, top + 1, 0);
     const lxw_error closed = workbook_close(workbook);
     if (closed != LXW_NO_ERROR)
         QFile::remove(path);

@@ -30,6 +30,7 @@ QList<RankingRow> inDepartment(const QList<RankingRow>& rows, const QString& dep
 QString rankingFileName(const Indicator& indicator, const QString& department);
 
 // A workbook of one sheet: a header row "Posición", "Municipio", "Departamento", "Código",
-// "Valor" (and "Participación (%)" where a total makes sense), then the rows. Throws
+// "Valor" (and "Participación (%)" where a total makes sense), then the rows; for synthetic
+// values, a line above the header says so. Throws
 // std::runtime_error when it cannot be written.
 void writeRankingWorkbook(const QString& path, const Indicator& indicator, const QList<RankingRow>& rows);

@@ -1,5 +1,7 @@
 #include "core/report/workbook_writer.h"
 
+#include "core/report/output_file.h"
+
 #include "core/sheets/sheet_model.h"
 #include "core/sheets/sheet_palette.h"
 
@@ -90,9 +92,7 @@ private:
 void check(lxw_error error, const QString& path)
 {
     if (error != LXW_NO_ERROR)
-        throw std::runtime_error(QStringLiteral("No se pudo escribir el libro %1: %2")
-                                     .arg(path, QString::fromUtf8(lxw_strerror(error)))
-                                     .toStdString());
+        throw std::runtime_error(cannotWriteMessage(path, workbookErrorText(error)).toStdString());
 }
 
 // A cell covered by a merge shows the merge's first cell, but keeps its own edges.
@@ -146,7 +146,10 @@ void setUpPrintedPage(lxw_worksheet* worksheet, const SheetModel& sheet, const Q
     }
 }
 
-void writeWorksheet(lxw_workbook* workbook, FormatCache& formats, const WorkbookSheet& source, const QString& path)
+const CellStyle kNoteStyle{.bold = true, .fontColour = 8}; // dark red
+
+void writeWorksheet(lxw_workbook* workbook, FormatCache& formats, const WorkbookSheet& source, const QString& note,
+                    const QString& path)
 {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, source.name.toUtf8().constData());
     if (!worksheet)
@@ -175,19 +178,37 @@ void writeWorksheet(lxw_workbook* workbook, FormatCache& formats, const Workbook
     }
     for (const CellRef& cell : sheet.usedCells())
         writeCell(worksheet, sheet, cell, formats.formatFor(shownStyle(sheet, cell)), path);
+    // Every table starts below the first row, which stays free for the note.
+    if (!note.isEmpty() && (sheet.usedCells().isEmpty() || sheet.usedCells().first().row > 0))
+        check(worksheet_write_string(worksheet, 0, 1, note.toUtf8().constData(), formats.formatFor(kNoteStyle)), path);
 }
 
 } // namespace
 
-void writeWorkbook(const QString& path, const QList<WorkbookSheet>& sheets)
+QString workbookErrorText(int libraryError)
 {
+    switch (libraryError) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return QStringLiteral("falta memoria");
+    case LXW_ERROR_CREATING_XLSX_FILE: return QStringLiteral("no se pudo crear el archivo");
+    case LXW_ERROR_CREATING_TMPFILE: return QStringLiteral("no se pudo crear un archivo temporal");
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: return QStringLiteral("no se pudo completar el archivo; ¿queda espacio en el disco?");
+    default: return QStringLiteral("error %1 de la biblioteca de hojas de cálculo").arg(libraryError);
+    }
+}
+
+void writeWorkbook(const QString& path, const QList<WorkbookSheet>& sheets, const QString& note)
+{
+    // The library would say it in English on the terminal, and only when closing the file.
+    requireWritable(path);
     lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
     if (!workbook)
-        throw std::runtime_error(QStringLiteral("No se pudo crear el libro %1").arg(path).toStdString());
+        throw std::runtime_error(cannotWriteMessage(path, workbookErrorText(LXW_ERROR_MEMORY_MALLOC_FAILED)).toStdString());
     try {
         FormatCache formats(workbook);
         for (const WorkbookSheet& sheet : sheets)
-            writeWorksheet(workbook, formats, sheet, path);
+            writeWorksheet(workbook, formats, sheet, note, path);
     } catch (...) {
         workbook_close(workbook);
         QFile::remove(path);

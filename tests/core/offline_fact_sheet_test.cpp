@@ -45,6 +45,7 @@ TEST(OfflineFactSheet, HoldsTheMunicipalityItsPlaceAndTheSummaryOfItsTabs)
         QString folder;
         MunicipalityEntry municipality;
         QStringList shown;
+        bool sample = true; // says its figures are synthetic
     } cases[] = {
         {kSampleFolder,
          {"010101", "Sucre", {}},
@@ -56,7 +57,8 @@ TEST(OfflineFactSheet, HoldsTheMunicipalityItsPlaceAndTheSummaryOfItsTabs)
         {bare.path(),
          {"050101", "Potosí", {}},
          {"<h1>Potosí</h1>", "050101", "Superficie cultivada</th><td><span class=\"value\">Sin datos",
-          "Fuente: Sorbel, 2011", "Reintentar"}},
+          "Fuente: Sorbel, 2011", "Reintentar"},
+         false},
     };
     for (const auto& c : cases) {
         const QUrl address(kAddress + c.municipality.code);
@@ -65,6 +67,8 @@ TEST(OfflineFactSheet, HoldsTheMunicipalityItsPlaceAndTheSummaryOfItsTabs)
         for (const QString& text : c.shown)
             EXPECT_TRUE(page.contains(text)) << c.municipality.name.toStdString() << ": " << text.toStdString();
         EXPECT_FALSE(page.contains(QStringLiteral("<script"))) << "the page runs nothing";
+        EXPECT_EQ(page.contains(QString::fromUtf8("Datos de ejemplo (sintéticos)")), c.sample)
+            << c.folder.toStdString();
         EXPECT_EQ(sheet.figures.size(), 4);
     }
     const OfflineFactSheet sucre = gatherOfflineFactSheet(kSampleFolder, {"010101", "Sucre", {}}, QUrl(kAddress));

@@ -1,3 +1,4 @@
+#include "core/indicators/indicator_reader.h"
 #include "core/indicators/thematic_map.h"
 #include "core/map/map_model.h"
 #include "core/map/map_setup.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -83,6 +85,42 @@ TEST_F(ThematicMapTest, LegendTellsTitleUnitClassesMissingValuesAndSource)
             drawn.insert(image.pixel(x, y));
     for (const LegendEntry& entry : thematic.legend)
         EXPECT_TRUE(drawn.contains(entry.colour.rgb())) << "a swatch for " << entry.text.toStdString();
+}
+
+// The sample's synthetic figures say so under the source; a folder without the marker's do not.
+TEST(ThematicMapLegend, NotesTheSampleDataOnlyForTheSampleFolder)
+{
+    QTemporaryDir bare; // the map alone
+    ASSERT_TRUE(QDir(bare.path()).mkpath("bases"));
+    fixture::writeMiniBolivia(bare.filePath("bases"));
+    const QString note = QString::fromUtf8("Datos de ejemplo (sintéticos)");
+    const struct {
+        QString folder;
+        QStringList notes;
+    } cases[] = {
+        {QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER), {"Fuente: Viceministerio de Defensa Civil, 2011", note}},
+        {bare.path(), {"Fuente: Viceministerio de Defensa Civil, 2011"}},
+    };
+    for (const auto& c : cases) {
+        IndicatorReader reader(c.folder);
+        const std::optional<Indicator> indicator = reader.find(QStringLiteral("eventos_extremos"));
+        ASSERT_TRUE(indicator) << c.folder.toStdString();
+        const ThematicMap thematic = buildThematicMap(*indicator, reader.municipalities(), reader.values(*indicator),
+                                                      ClassMethod::Quantiles);
+        EXPECT_EQ(legendNotes(thematic), c.notes) << c.folder.toStdString();
+    }
+
+    // The note takes a line of the box.
+    IndicatorReader reader(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
+    const Indicator indicator = *reader.find(QStringLiteral("eventos_extremos"));
+    ThematicMap thematic = buildThematicMap(indicator, reader.municipalities(), reader.values(indicator), ClassMethod::Quantiles);
+    QImage image(600, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const qreal marked = drawLegend(painter, thematic, QPointF(10, 10)).height();
+    thematic.indicator.sampleData = false;
+    const qreal unmarked = drawLegend(painter, thematic, QPointF(10, 10)).height();
+    painter.end();
+    EXPECT_GT(marked, unmarked + 10);
 }
 
 } // namespace

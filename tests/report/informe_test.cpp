@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@ const QString kDataFolder = QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER);
 struct InformeRun {
     int status = -1;
     QString errors;
+    QString output;
 };
 
 InformeRun informe(const QStringList& arguments)
@@ -24,7 +26,8 @@ InformeRun informe(const QStringList& arguments)
     QProcess process;
     process.start(QStringLiteral(RUVEL_INFORME), arguments);
     process.waitForFinished(120000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
+            QString::fromUtf8(process.readAllStandardOutput())};
 }
 
 QJsonObject sheetNamed(const QJsonArray& book, const QString& name)
@@ -65,6 +68,11 @@ TEST(Informe, WritesTheMunicipalityWorkbookAsTheWindowShowsIt)
         sum += livestock[cell].toObject()["value"].toDouble();
     EXPECT_EQ(total["value"].toDouble(), sum);
     EXPECT_GT(sum, 0);
+
+    for (const QJsonValue& sheet : book)
+        EXPECT_EQ(sheet.toObject()["cells"].toObject()["B1"].toObject()["value"].toString(),
+                  QString::fromUtf8("Datos de ejemplo (sintéticos)"))
+            << "above the tables of " << sheet.toObject()["name"].toString().toStdString();
 
     const QJsonObject contacts = sheetNamed(book, "Contactos Municipales")["cells"].toObject();
     EXPECT_EQ(contacts["E6"].toObject()["edges"].toArray(), QJsonArray{"top"});
@@ -124,6 +132,30 @@ TEST(Informe, DamagedRecordFileFailsOneMunicipalityAndTheOthersAreWritten)
     EXPECT_FALSE(QFile::exists(out.filePath("090101 Cobija.xlsx")));
 }
 
+// The sample's record files in a folder without its marker, as real data would be.
+TEST(Informe, AFolderWithoutTheSampleMarkerWritesWorkbooksWithoutTheNote)
+{
+    QTemporaryDir data;
+    QDir(data.path()).mkdir("bases");
+    const QDir bases(kDataFolder + "/bases");
+    for (const QString& file : bases.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::link(bases.filePath(file), data.filePath("bases/" + file)));
+
+    QTemporaryDir out;
+    const QString ranking = out.filePath("ranking.xlsx");
+    ASSERT_EQ(informe({"--datos", data.path(), "--salida", out.path(), "010101"}).status, 0);
+    ASSERT_EQ(informe({"--datos", data.path(), "--indicador", "eventos_extremos", "--salida", ranking}).status, 0);
+    const QJsonArray book = readWorkbookBack(out.filePath("010101 Sucre.xlsx"));
+    ASSERT_FALSE(book.isEmpty());
+    for (const QJsonValue& sheet : book) {
+        const QJsonObject cells = sheet.toObject()["cells"].toObject();
+        EXPECT_FALSE(cells.contains("B1")) << sheet.toObject()["name"].toString().toStdString();
+        EXPECT_EQ(cells["B2"].toObject()["value"].toString(), "Municipio Sucre");
+    }
+    const QJsonObject rankingCells = readWorkbookBack(ranking)[0].toObject()["cells"].toObject();
+    EXPECT_EQ(rankingCells["A1"].toObject()["value"].toString(), QString::fromUtf8("Posición"));
+}
+
 TEST(Informe, IndicatorsListTheCatalogueAndWriteARankingAndAMap)
 {
     QProcess list;
@@ -144,14 +176,15 @@ TEST(Informe, IndicatorsListTheCatalogueAndWriteARankingAndAMap)
 
     const QJsonObject cells = readWorkbookBack(ranking)[0].toObject()["cells"].toObject();
     const auto text = [&](const char* cell) { return cells[cell].toObject()["value"].toVariant().toString(); };
-    EXPECT_EQ(QStringList({text("A1"), text("B1"), text("C1"), text("D1"), text("E1"), text("F1")}),
+    EXPECT_EQ(text("A1"), QString::fromUtf8("Datos de ejemplo (sintéticos)")) << "the sample's values are synthetic";
+    EXPECT_EQ(QStringList({text("A2"), text("B2"), text("C2"), text("D2"), text("E2"), text("F2")}),
               QStringList({"Posición", "Municipio", "Departamento", "Código", "Valor", "Participación (%)"}));
-    EXPECT_EQ(text("A2"), "1");
-    EXPECT_EQ(cells["E2"].toObject()["number_format"].toString(), "#,##0") << "whole hectares, written as numbers";
-    EXPECT_EQ(cells["F2"].toObject()["number_format"].toString(), "#,##0.00");
-    double previous = cells["E2"].toObject()["value"].toDouble();
+    EXPECT_EQ(text("A3"), "1");
+    EXPECT_EQ(cells["E3"].toObject()["number_format"].toString(), "#,##0") << "whole hectares, written as numbers";
+    EXPECT_EQ(cells["F3"].toObject()["number_format"].toString(), "#,##0.00");
+    double previous = cells["E3"].toObject()["value"].toDouble();
     int rows = 0, withValue = 0;
-    for (int row = 2; cells.contains(QStringLiteral("B%1").arg(row)); ++row, ++rows) {
+    for (int row = 3; cells.contains(QStringLiteral("B%1").arg(row)); ++row, ++rows) {
         const QJsonValue value = cells[QStringLiteral("E%1").arg(row)].toObject()["value"];
         if (value.isDouble()) {
             EXPECT_EQ(withValue, rows) << "the rows without a value come last";
@@ -187,6 +220,56 @@ TEST(Informe, IndicatorExitStatuses)
         EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.says))) << run.errors.toStdString();
     }
+}
+
+TEST(Informe, UsageErrorsAndUnwritableFilesAreToldInSpanishNamingTheFile)
+{
+    QTemporaryDir out;
+    for (const char* folder : {"carpeta.xlsx", "carpeta.pdf", "carpeta.png"})
+        ASSERT_TRUE(QDir(out.path()).mkdir(folder));
+    QFile plain(out.filePath("archivo"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString data = kDataFolder;
+    const struct {
+        QStringList arguments;
+        int status;
+        QStringList saying;
+    } cases[] = {
+        {{"--help"}, 0, {}},
+        {{"--salida", out.filePath("varios.xlsx"), "010101", "050101"}, 2, {"carpeta", "varios.xlsx"}},
+        {{"--salida", out.filePath("todos.xlsx"), "--todos"}, 2, {"--todos", "todos.xlsx"}},
+        {{"--pdf", "--salida", out.filePath("varios.pdf"), "010101", "050101"}, 2, {"varios.pdf"}},
+        {{"--pdf", "--salida", out.filePath("uno.xlsx"), "010101"}, 2, {".pdf", "uno.xlsx"}},
+        {{"--salida", out.filePath("carpeta.xlsx"), "010101"}, 1,
+         {"010101 Sucre", "No se pudo escribir «" + out.filePath("carpeta.xlsx") + "»: es una carpeta"}},
+        {{"--pdf", "--salida", out.filePath("carpeta.pdf"), "010101"}, 1,
+         {"No se pudo escribir «" + out.filePath("carpeta.pdf") + "»: es una carpeta"}},
+        {{"--salida", out.filePath("archivo/sub/uno.xlsx"), "010101"}, 1,
+         {"No se pudo crear la carpeta «" + out.filePath("archivo/sub") + "»: «" + out.filePath("archivo") +
+          "» es un archivo, no una carpeta"}},
+        {{"--salida", out.filePath("archivo"), "--todos"}, 1,
+         {"No se pudo crear la carpeta «" + out.filePath("archivo") + "»: ya hay un archivo con ese nombre"}},
+        {{"--indicador", "eventos_extremos", "--mapa", out.filePath("carpeta.png")}, 1,
+         {"No se pudo escribir «" + out.filePath("carpeta.png") + "»: es una carpeta"}},
+        {{"--indicador", "eventos_extremos", "--salida", out.filePath("carpeta.xlsx")}, 1,
+         {"No se pudo escribir «" + out.filePath("carpeta.xlsx") + "»: es una carpeta"}},
+        {{"--indicador", "eventos_extremos", "--mapa", out.filePath("nueva/sub/mapa.png"), "--tamano", "400x300"}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        const InformeRun run = informe(QStringList{"--datos", data} + c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.status, c.status) << what << "\n" << run.errors.toStdString();
+        for (const QString& saying : c.saying)
+            EXPECT_TRUE(run.errors.contains(saying)) << what << "\n" << run.errors.toStdString();
+        for (const char* english : {"Error", "error", "QPainter", "Returned false", "Usually"})
+            EXPECT_FALSE(run.errors.contains(QString::fromLatin1(english))) << what << "\n" << run.errors.toStdString();
+    }
+    EXPECT_EQ(informe({"--help"}).output, informe({"-h"}).output);
+    EXPECT_TRUE(informe({"--help"}).output.startsWith("Uso: ruvel-informe"));
+    EXPECT_FALSE(QFileInfo::exists(out.filePath("varios.xlsx"))) << "no folder under a workbook's name";
+    EXPECT_FALSE(QFileInfo::exists(out.filePath("todos.xlsx")));
+    EXPECT_EQ(QImage(out.filePath("nueva/sub/mapa.png")).size(), QSize(400, 300));
 }
 
 TEST(ProgressBar, ShowsCountAndTimeLeft)

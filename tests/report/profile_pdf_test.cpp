@@ -83,7 +83,9 @@ TEST(ProfilePdf, HoldsThePlaceEveryTableAndEverySourceOnPagesThatAreNotBlank)
              "Eventos climáticos extremos 2002-2010 por tipo",
              // sources
              "Sorbel, 2011", "Korvan, 2006", "Ministerio de Economía y Finanzas Públicas, 2010",
-             "Ministerio de Economía y Finanzas Públicas, 2011", "Viceministerio de Defensa Civil, 2011"})
+             "Ministerio de Economía y Finanzas Públicas, 2011", "Viceministerio de Defensa Civil, 2011",
+             // the footer's note on the sample data
+             "Datos de ejemplo (sintéticos)"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     QTemporaryDir pictures;
     EXPECT_EQ(blankPages(pdf, pictures.path()), QList<int>());
@@ -112,6 +114,7 @@ TEST(ProfilePdf, AMunicipalityWithoutTablesHasPageOneAloneAndUnknownCodesFail)
     const QString text = textOf(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Código INE: 050101")));
     EXPECT_TRUE(text.contains(QStringLiteral("Sin datos")));
+    EXPECT_FALSE(text.contains(QStringLiteral("ejemplo"))) << "a folder without the sample's marker";
     QTemporaryDir pictures;
     EXPECT_EQ(blankPages(pdf, pictures.path()), QList<int>());
 

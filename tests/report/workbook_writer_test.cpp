@@ -134,6 +134,8 @@ TEST(WorkbookWriter, UnwritablePathIsAnErrorWithTheFileNamed)
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
         EXPECT_TRUE(QString::fromUtf8(error.what()).contains(path));
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromUtf8("la carpeta «/proc/no-such-folder» no existe")))
+            << error.what();
     }
 }
 

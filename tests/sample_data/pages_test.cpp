@@ -1,5 +1,7 @@
 #include "sample_data/record_reader.h"
 
+#include "core/records/data_folder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -73,6 +75,13 @@ TEST(SampleDataPages, StartPageAndNotesAreThereWithTheirCredits)
     const QString notes = readText(sampleDir("LEEME.md"));
     for (const char* credit : {"GeoNames (geonames.org)", "CC-BY 4.0", "LGPL-3+", "Natural Earth", "GSHHG", "sintético"})
         EXPECT_TRUE(notes.contains(QString::fromUtf8(credit))) << credit;
+}
+
+TEST(SampleDataPages, TheFolderIsMarkedAsTheSampleAndItsNotesSaySo)
+{
+    EXPECT_TRUE(isSampleDataFolder(sampleDir("")));
+    EXPECT_TRUE(readText(sampleDir(kSampleDataMarker)).contains(QString::fromUtf8("sintéticas")));
+    EXPECT_TRUE(readText(sampleDir("LEEME.md")).contains(QString::fromLatin1(kSampleDataMarker)));
 }
 
 } // namespace

@@ -211,8 +211,12 @@ TEST(SampleDataRecordContents, LeaveOutMunicipalitiesSoThatEveryTabStateCanBeSee
         inNoFile -= codesIn(f.name);
     EXPECT_FALSE(inNoFile.isEmpty()) << "a municipality with every data tab hidden";
 
-    const QSet<QString> meatWithoutHerds = codesIn("carne") - codesIn("ganado");
-    EXPECT_FALSE(meatWithoutHerds.isEmpty()) << "a livestock tab that starts with the meat table";
+    // The head count opens the livestock tab with its title row; a production table without it
+    // would make a tab without one.
+    for (const char* production : {"carne", "leche", "huevo", "cuero", "fibra"}) {
+        const QStringList withoutHerds = (codesIn(production) - codesIn("ganado")).values();
+        EXPECT_TRUE(withoutHerds.isEmpty()) << production << " without a head count: " << withoutHerds.join(' ').toStdString();
+    }
     const QSet<QString> decreesWithoutEvents = (codesIn("emergencia") & codesIn("indicadoresriesgo")) - codesIn("eventos");
     EXPECT_FALSE(decreesWithoutEvents.isEmpty()) << "a risk sheet without its events table";
     for (const FileRule& f : files)

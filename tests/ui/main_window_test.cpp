@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -236,6 +237,22 @@ TEST(MainWindow, NoConnectionWarnsOnceAndDisablesTheOnlineButtons)
     window->hide();
     window->show();
     EXPECT_EQ(probe->checks, 1);
+}
+
+TEST(MainWindow, StatusBarSaysSoWhileTheDataAreTheSample)
+{
+    auto window = makeWindow();
+    window->setProgramFolder(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
+    const auto* mark = window->statusBar()->findChild<QLabel*>(QStringLiteral("DatosDeEjemplo"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->text(), QString::fromUtf8("Datos de ejemplo (sintéticos)"));
+    EXPECT_TRUE(mark->isVisibleTo(window.get()));
+    window->statusBar()->showMessage(QStringLiteral("otro mensaje"));
+    EXPECT_TRUE(mark->isVisibleTo(window.get())) << "a permanent widget, not a message";
+
+    window->setProgramFolder(QDir::tempPath() + QStringLiteral("/ruvel-no-such-folder"));
+    EXPECT_FALSE(mark->isVisibleTo(window.get()));
+    EXPECT_EQ(window->statusBar()->findChildren<QLabel*>(QStringLiteral("DatosDeEjemplo")).size(), 1);
 }
 
 TEST(MainWindow, WithoutTheDataFolderTheShowStepsStop)

@@ -6,6 +6,7 @@
 #include "core/records/data_folder.h"
 #include "core/report/municipal_profile.h"
 #include "core/report/municipal_report.h"
+#include "core/report/output_file.h"
 #include "core/report/ranking.h"
 #include "core/text/number_text.h"
 #include "tools/informe/informe_options.h"
@@ -15,10 +16,12 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -47,20 +50,31 @@ void listIndicators(IndicatorReader& reader, FILE* out)
         std::fprintf(out, "%s\t%s\t%s\n", qPrintable(indicator.id), qPrintable(indicator.title), qPrintable(indicator.unit));
 }
 
-// The whole country coloured by the indicator, with the legend in the lower left corner.
-bool writeThematicMap(const InformeOptions& options, const ThematicMap& thematic)
+// The folder a file goes in, made when missing; the file itself must be writable.
+void prepareFile(const QString& path)
 {
+    makeFolder(QFileInfo(path).absolutePath());
+    requireWritable(path);
+}
+
+// The whole country coloured by the indicator, with the legend in the lower left corner.
+// Throws std::runtime_error, naming the file, when it cannot be written.
+void writeThematicMap(const InformeOptions& options, const ThematicMap& thematic)
+{
+    prepareFile(options.mapPath);
     MapModel map;
     map.setSize(options.mapSize);
     if (!setUpMunicipalityMap(map, QDir(options.dataFolder).filePath(QStringLiteral("bases"))))
-        return false;
+        throw std::runtime_error(
+            cannotWriteMessage(options.mapPath, QStringLiteral("no se pudo leer la capa de municipios")).toStdString());
     showThematicMap(map, thematic);
     QImage image = renderMapImage(map);
     QPainter painter(&image);
     const qreal margin = 16;
     drawLegend(painter, thematic, QPointF(margin, image.height() - margin), Qt::BottomLeftCorner);
     painter.end();
-    return image.save(options.mapPath, "PNG");
+    if (!image.save(options.mapPath, "PNG"))
+        throw std::runtime_error(cannotWriteMessage(options.mapPath, QStringLiteral("no se pudo guardar la imagen")).toStdString());
 }
 
 int runIndicator(const InformeOptions& options)
@@ -79,13 +93,21 @@ int runIndicator(const InformeOptions& options)
         }
         const auto& values = reader.values(*indicator);
         bool written = true;
-        if (!options.output.isEmpty())
-            writeRankingWorkbook(options.output, *indicator, rankMunicipalities(*indicator, reader.municipalities(), values));
+        if (!options.output.isEmpty()) {
+            try {
+                prepareFile(options.output);
+                writeRankingWorkbook(options.output, *indicator,
+                                     rankMunicipalities(*indicator, reader.municipalities(), values));
+            } catch (const std::exception& error) {
+                complain(QString::fromUtf8(error.what()));
+                written = false;
+            }
+        }
         if (!options.mapPath.isEmpty()) {
-            const ThematicMap thematic =
-                buildThematicMap(*indicator, reader.municipalities(), values, ClassMethod::Quantiles);
-            if (!writeThematicMap(options, thematic)) {
-                complain(QStringLiteral("no se pudo escribir el mapa %1").arg(options.mapPath));
+            try {
+                writeThematicMap(options, buildThematicMap(*indicator, reader.municipalities(), values, ClassMethod::Quantiles));
+            } catch (const std::exception& error) {
+                complain(QString::fromUtf8(error.what()));
                 written = false;
             }
         }
@@ -124,9 +146,13 @@ int run(const InformeOptions& options)
         }
     }
     const bool toFile = wanted.size() == 1 && options.output.endsWith(fileExtension(options), Qt::CaseInsensitive);
-    if (!wanted.isEmpty() && !toFile && !QDir().mkpath(options.output)) {
-        complain(QStringLiteral("no se puede crear la carpeta %1").arg(options.output));
-        return 1;
+    if (!wanted.isEmpty()) {
+        try {
+            makeFolder(toFile ? QFileInfo(options.output).absolutePath() : options.output);
+        } catch (const std::exception& error) {
+            complain(QString::fromUtf8(error.what()));
+            return 1;
+        }
     }
 
     QTemporaryDir cache; // for the calendar page when the data folder is read-only

@@ -18,14 +18,14 @@ const char kInformeUsage[] =
     "\n"
     "  --datos CARPETA   carpeta de datos (la que contiene bases/); por omisión, la del programa\n"
     "  --salida RUTA     archivo .xlsx (o .pdf con --pdf) para un solo código, o carpeta;\n"
-    "                    por omisión, la carpeta actual\n"
+    "                    por omisión, la carpeta actual; las carpetas que falten se crean\n"
     "  --todos           todos los municipios de la capa de municipios\n"
     "  --pdf             el perfil municipal en PDF en lugar del libro\n"
     "  --indicadores     lista los indicadores: identificador, título y unidad\n"
     "  --indicador ID    el indicador del ranking (--salida) o del mapa (--mapa)\n"
-    "  --mapa ARCHIVO    el mapa temático del país con su leyenda, en PNG\n"
+    "  --mapa ARCHIVO    el mapa temático del país con su leyenda, en PNG; su carpeta se crea si falta\n"
     "  --tamano AxB      el tamaño del mapa en píxeles; por omisión, 1600x1200\n"
-    "  -h, --ayuda       muestra esta ayuda\n"
+    "  -h, --ayuda       muestra esta ayuda (también --help)\n"
     "\n"
     "CODIGO es el código de seis cifras del municipio, por ejemplo 020101.\n";
 
@@ -65,7 +65,8 @@ InformeOptions parseInformeArguments(const QStringList& arguments, const DataFol
             options.all = true;
         else if (argument == QLatin1String("--pdf"))
             options.pdf = true;
-        else if (argument == QLatin1String("-h") || argument == QLatin1String("--ayuda"))
+        else if (argument == QLatin1String("-h") || argument == QLatin1String("--ayuda")
+                 || argument == QLatin1String("--help"))
             options.help = true;
         else if (argument.startsWith(QLatin1Char('-')))
             options.error = QStringLiteral("opción desconocida: %1").arg(argument);
@@ -106,9 +107,20 @@ InformeOptions parseInformeArguments(const QStringList& arguments, const DataFol
     }
     if (indicatorWork || !options.error.isEmpty())
         return options;
+    const bool manyReports = options.all || options.codes.size() > 1;
+    const QString ownKind = options.pdf ? QStringLiteral(".pdf") : QStringLiteral(".xlsx");
+    const QString otherKind = options.pdf ? QStringLiteral(".xlsx") : QStringLiteral(".pdf");
+    const bool namesFile = options.output.endsWith(ownKind, Qt::CaseInsensitive)
+                           || options.output.endsWith(otherKind, Qt::CaseInsensitive);
     if (options.all && !options.codes.isEmpty())
         options.error = QStringLiteral("--todos no admite códigos");
     else if (!options.all && options.codes.isEmpty())
         options.error = QStringLiteral("indique al menos un código o --todos");
+    else if (manyReports && namesFile)
+        options.error = QStringLiteral("con varios códigos o --todos, --salida es una carpeta, no el archivo «%1»")
+                            .arg(options.output);
+    else if (options.output.endsWith(otherKind, Qt::CaseInsensitive))
+        options.error = QStringLiteral("--salida de %1 es un archivo %2 o una carpeta, no «%3»")
+                            .arg(options.pdf ? QStringLiteral("--pdf") : QStringLiteral("un libro"), ownKind, options.output);
     return options;
 }

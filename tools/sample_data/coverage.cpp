@@ -17,7 +17,7 @@ const QSet<QString> noData = {"Alto Beni", "Shinahota"};
 const QSet<QString> noBudget = {"Villa Charcas", "Santiago de Huata", "Huarina", "Humanata",
                                 "Escoma", "Cocapata", "Chuquihuta", "Ckochas"};
 
-// A city without farm or herd census, but with poultry and meat production.
+// A city without farm or herd census.
 const QSet<QString> urban = {"El Alto"};
 
 // Shares of municipalities left out at random (by their code), per file.
@@ -58,6 +58,10 @@ bool isListed(const Municipality& m, RecordFileId file)
     if (file == RecordFileId::Agricola && hasLongCropList(m))
         return true;
     if (urban.contains(m.name) && (file == RecordFileId::Agricola || file == RecordFileId::Ganado))
+        return false;
+    // The head count's first row is the livestock tab's title: no production tables without it.
+    const bool livestockProduction = file >= RecordFileId::Carne && file <= RecordFileId::Fibra;
+    if (livestockProduction && !isListed(m, RecordFileId::Ganado))
         return false;
     const char* purposes[] = {"agricola", "ganado", "carne", "leche", "huevo", "cuero",
                               "fibra", "ejecucion", "eventos", "emergencia", "indicadores", "alcaldes"};

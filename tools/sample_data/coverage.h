@@ -11,7 +11,8 @@ enum class RecordFileId {
 
 // Some municipalities are left out on purpose, so that the program's hidden tabs, missing
 // tables and absent pages can be seen. Files may leave out more where a municipality has
-// nothing to report (no camelids or sheep for the fibre table, no emergency decree).
+// nothing to report (no camelids or sheep for the fibre table, no emergency decree). A municipality
+// without a head count has no livestock production either.
 bool isListed(const Municipality& m, RecordFileId file);
 
 bool hasWeatherPage(const Municipality& m);

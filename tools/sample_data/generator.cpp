@@ -15,6 +15,8 @@
 #include "water.h"
 #include "weather_pages.h"
 
+#include "core/records/data_folder.h"
+
 #include <ogr_api.h>
 
 #include <QDir>
@@ -157,6 +159,11 @@ void writeReport(QTextStream& report, const std::vector<MunicipalityData>& data,
            << " images; pdms: " << count(hasDevelopmentPlan) << " documents\n";
 }
 
+const char kMarkerText[] =
+    "Esta carpeta contiene los datos de ejemplo de Ruvel: todas las cifras son sintéticas.\n"
+    "Mientras este archivo esté aquí, Ruvel marca sus mapas, libros, perfiles y fichas como\n"
+    "\"Datos de ejemplo (sintéticos)\". Bórrelo al poner datos reales en esta carpeta.\n";
+
 } // namespace
 
 void generate(const QString& sourceDir, const QString& outputDir, QTextStream* report)
@@ -201,6 +208,7 @@ void generate(const QString& sourceDir, const QString& outputDir, QTextStream* r
 
     saveFile(out.filePath("bases/buscar.html"), readFile(source.filePath("assets/buscar.html")));
     saveFile(out.filePath("LEEME.md"), readFile(source.filePath("assets/LEEME.md")));
+    saveFile(out.filePath(QString::fromLatin1(kSampleDataMarker)), QByteArray(kMarkerText));
     if (report)
         writeReport(*report, data, recordFiles);
 }
