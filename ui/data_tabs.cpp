@@ -126,7 +126,10 @@ void DataTabs::wireEvents()
         });
     connect(Copiar1, &QAction::triggered, this, [this] { reportingErrors(this, [this] { Copiar1Click(); }); });
     connect(ColorearMapa, &QAction::triggered, this, [this] { reportingErrors(this, [this] { ColorearMapaClick(); }); });
-    connect(rankingPage, &RankingPage::municipalityChosen, this, &DataTabs::municipalityChosen);
+    connect(rankingPage, &RankingPage::municipalityChosen, this, [this](const QString& name) {
+        chosenInRanking_ = true;
+        emit municipalityChosen(name);
+    });
 }
 
 void DataTabs::setProgramFolder(const QString& folder, bool shared)
@@ -212,9 +215,13 @@ QString DataTabs::cacheFolder() const
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 }
 
+// A municipality chosen in the ranking leaves the ranking in front: the user goes on down the list.
 void DataTabs::activateTab(PanelTab tab)
 {
-    cxPageControl1->setCurrentWidget(tabPage(tab));
+    const bool keepRanking = chosenInRanking_ && isRankingCurrent();
+    chosenInRanking_ = false;
+    if (!keepRanking)
+        cxPageControl1->setCurrentWidget(tabPage(tab));
 }
 
 void DataTabs::setDocuments(const QUrl& ineAtlas, const QUrl& pdm)

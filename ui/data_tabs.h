@@ -129,4 +129,5 @@ private:
     QUrl pdmDocument_;     // what "PDM" opens: the last load's, until the next
     SheetGrid* menuSheet_ = nullptr; // the sheet whose menu was opened last
     QString menuIndicatorId_;        // the indicator of the cell that opened it
+    bool chosenInRanking_ = false; // the next load leaves the ranking in front
 };

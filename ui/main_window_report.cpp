@@ -47,6 +47,6 @@ void TBase::SaveRanking()
     const QString path = platform_.askSavePath(this, rankingFileName(page.indicator(), department));
     if (path.isEmpty())
         return;
-    writeRankingWorkbook(path, page.indicator(), page.rowsToSave());
+    writeRankingWorkbook(path, page.indicator(), page.rowsToSave(), page.filterText());
     statusBar()->showMessage(QString::fromUtf8(kSaved).arg(QDir::toNativeSeparators(path)));
 }

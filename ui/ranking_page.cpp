@@ -89,5 +89,13 @@ const Indicator& RankingPage::indicator() const
 
 QList<RankingRow> RankingPage::rowsToSave() const
 {
-    return inDepartment(model_->rows(), filter_->department());
+    QList<RankingRow> shown;
+    for (int row = 0; row < filter_->rowCount(); ++row)
+        shown.append(model_->rows()[filter_->mapToSource(filter_->index(row, 0)).row()]);
+    return shown;
+}
+
+QString RankingPage::filterText() const
+{
+    return rankingFilterText(filter_->department(), RankingBuscar->text());
 }

@@ -25,8 +25,10 @@ public:
 
     void setRanking(const Indicator& indicator, const QList<RankingRow>& rows);
     const Indicator& indicator() const;
-    // What Ctrl+S saves: the chosen department's rows in ranking order, whatever the sort or search.
+    // What Ctrl+S saves: the rows shown, in the order shown.
     QList<RankingRow> rowsToSave() const;
+    // The department and name filter applied, in words.
+    QString filterText() const;
     RankingFilter& filter() { return *filter_; }
 
 signals:

@@ -78,7 +78,21 @@ QString rankingFileName(const Indicator& indicator, const QString& department)
     return name + QStringLiteral(".xlsx");
 }
 
-void writeRankingWorkbook(const QString& path, const Indicator& indicator, const QList<RankingRow>& rows)
+QString rankingFilterText(const QString& department, const QString& search)
+{
+    const QString searched = search.simplified();
+    if (department.isEmpty() && searched.isEmpty())
+        return QStringLiteral("Todos los municipios");
+    QStringList parts;
+    if (!department.isEmpty())
+        parts << QStringLiteral("Departamento: %1").arg(department);
+    if (!searched.isEmpty())
+        parts << QString::fromUtf8("Municipios cuyo nombre contiene «%1»").arg(searched);
+    return parts.join(QStringLiteral("; "));
+}
+
+void writeRankingWorkbook(const QString& path, const Indicator& indicator, const QList<RankingRow>& rows,
+                          const QString& filterText)
 {
     requireWritable(path);
     lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
@@ -95,18 +109,32 @@ void writeRankingWorkbook(const QString& path, const Indicator& indicator, const
     format_set_num_format(valueFormat, decimalsFor(values) == 0 ? "#,##0" : "#,##0.00");
     lxw_format* shareFormat = workbook_add_format(workbook);
     format_set_num_format(shareFormat, "#,##0.00");
-    // Synthetic values say so in a line of their own above the table.
-    const lxw_row_t top = indicator.sampleData ? 1 : 0;
+
+    // What the figures are, where they come from and which municipalities they are, above the table.
+    lxw_row_t top = 0;
+    lxw_format* title = workbook_add_format(workbook);
+    format_set_bold(title);
+    format_set_font_size(title, 13);
+    const QString unit = indicator.unit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(indicator.unit);
+    worksheet_write_string(sheet, top++, 0, utf8(indicator.title + unit).constData(), title);
+    if (!indicator.source.isEmpty())
+        worksheet_write_string(sheet, top++, 0, utf8(QStringLiteral("Fuente: ") + indicator.source).constData(), nullptr);
+    const QString filter = filterText.isEmpty() ? rankingFilterText({}, {}) : filterText;
+    worksheet_write_string(sheet, top++, 0, utf8(QStringLiteral("Filtro: ") + filter).constData(), nullptr);
     if (indicator.sampleData) {
         lxw_format* note = workbook_add_format(workbook);
         format_set_bold(note);
         format_set_font_color(note, 0x800000);
-        worksheet_write_string(sheet, 0, 0, kSampleDataNote, note);
+        worksheet_write_string(sheet, top++, 0, kSampleDataNote, note);
     }
+    ++top; // a blank line before the table
+
     for (int c = 0; c < columns; ++c)
         worksheet_write_string(sheet, top, lxw_col_t(c), kHeaders[c], header);
+    worksheet_set_column(sheet, 0, 0, 10, nullptr);
     worksheet_set_column(sheet, 1, 2, 28, nullptr);
-    worksheet_set_column(sheet, 4, 5, 16, nullptr);
+    worksheet_set_column(sheet, 3, 3, 10, nullptr);
+    worksheet_set_column(sheet, 4, 5, 18, nullptr);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const RankingRow& row = rows[i];
         const lxw_row_t r = top + lxw_row_t(i + 1);
@@ -121,6 +149,11 @@ void writeRankingWorkbook(const QString& path, const Indicator& indicator, const
             worksheet_write_number(sheet, r, 5, *row.share, shareFormat);
     }
     worksheet_freeze_panes(sheet, top + 1, 0);
+    // On paper: landscape, every column on one page wide, the header on every page.
+    worksheet_set_landscape(sheet);
+    worksheet_set_paper(sheet, 9); // A4
+    worksheet_fit_to_pages(sheet, 1, 0);
+    worksheet_repeat_rows(sheet, top, top);
     const lxw_error closed = workbook_close(workbook);
     if (closed != LXW_NO_ERROR)
         QFile::remove(path);

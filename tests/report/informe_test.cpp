@@ -153,7 +153,8 @@ TEST(Informe, AFolderWithoutTheSampleMarkerWritesWorkbooksWithoutTheNote)
         EXPECT_EQ(cells["B2"].toObject()["value"].toString(), "Municipio Sucre");
     }
     const QJsonObject rankingCells = readWorkbookBack(ranking)[0].toObject()["cells"].toObject();
-    EXPECT_EQ(rankingCells["A1"].toObject()["value"].toString(), QString::fromUtf8("Posición"));
+    EXPECT_EQ(rankingCells["A4"].toObject()["value"].toString(), QString()) << "no note between the filter and the table";
+    EXPECT_EQ(rankingCells["A5"].toObject()["value"].toString(), QString::fromUtf8("Posición"));
 }
 
 TEST(Informe, IndicatorsListTheCatalogueAndWriteARankingAndAMap)
@@ -176,15 +177,19 @@ TEST(Informe, IndicatorsListTheCatalogueAndWriteARankingAndAMap)
 
     const QJsonObject cells = readWorkbookBack(ranking)[0].toObject()["cells"].toObject();
     const auto text = [&](const char* cell) { return cells[cell].toObject()["value"].toVariant().toString(); };
-    EXPECT_EQ(text("A1"), QString::fromUtf8("Datos de ejemplo (sintéticos)")) << "the sample's values are synthetic";
-    EXPECT_EQ(QStringList({text("A2"), text("B2"), text("C2"), text("D2"), text("E2"), text("F2")}),
+    // What the figures are, their source, which municipalities, and that the sample's are synthetic.
+    EXPECT_EQ(text("A1"), QString::fromUtf8("Superficie cultivada (ha)"));
+    EXPECT_TRUE(text("A2").startsWith(QStringLiteral("Fuente: "))) << text("A2").toStdString();
+    EXPECT_EQ(text("A3"), QStringLiteral("Filtro: Todos los municipios"));
+    EXPECT_EQ(text("A4"), QString::fromUtf8("Datos de ejemplo (sintéticos)")) << "the sample's values are synthetic";
+    EXPECT_EQ(QStringList({text("A6"), text("B6"), text("C6"), text("D6"), text("E6"), text("F6")}),
               QStringList({"Posición", "Municipio", "Departamento", "Código", "Valor", "Participación (%)"}));
-    EXPECT_EQ(text("A3"), "1");
-    EXPECT_EQ(cells["E3"].toObject()["number_format"].toString(), "#,##0") << "whole hectares, written as numbers";
-    EXPECT_EQ(cells["F3"].toObject()["number_format"].toString(), "#,##0.00");
-    double previous = cells["E3"].toObject()["value"].toDouble();
+    EXPECT_EQ(text("A7"), "1");
+    EXPECT_EQ(cells["E7"].toObject()["number_format"].toString(), "#,##0") << "whole hectares, written as numbers";
+    EXPECT_EQ(cells["F7"].toObject()["number_format"].toString(), "#,##0.00");
+    double previous = cells["E7"].toObject()["value"].toDouble();
     int rows = 0, withValue = 0;
-    for (int row = 3; cells.contains(QStringLiteral("B%1").arg(row)); ++row, ++rows) {
+    for (int row = 7; cells.contains(QStringLiteral("B%1").arg(row)); ++row, ++rows) {
         const QJsonValue value = cells[QStringLiteral("E%1").arg(row)].toObject()["value"];
         if (value.isDouble()) {
             EXPECT_EQ(withValue, rows) << "the rows without a value come last";

@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 #include "ui/map_control.h"
 #include "ui/ranking_page.h"
+#include "core/report/ranking_model.h"
 #include "ui/thematic_bar.h"
 #include "ui/sheet_grid.h"
 #include "core/indicators/indicator_cells.h"
@@ -585,22 +586,32 @@ TEST_F(SelectionFlow, TheRankingFollowsTheColoursAndLeadsBackToTheOrdinarySelect
     ASSERT_EQ(shown.rowCount(), 1);
     EXPECT_EQ(shown.index(0, 1).data().toString(), QStringLiteral("Tomave"));
 
-    // Ctrl+S on the ranking saves the department's rows, whatever the search.
+    // Ctrl+S on the ranking saves the rows shown, in their order, and says how they were chosen.
     tabs.cxPageControl1->setCurrentWidget(tabs.RankingNacional);
     window().activateWindow();
     QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(proposedNames_, QStringList{"Ranking Total de cabezas de ganado - Potosí.xlsx"});
-    EXPECT_EQ(ranking.rowsToSave().size(), inPotosi);
+    ASSERT_EQ(ranking.rowsToSave().size(), 1);
+    EXPECT_EQ(ranking.rowsToSave().first().municipality.name, QStringLiteral("Tomave"));
     QFile saved(saveFolder_.filePath(proposedNames_.first()));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.read(2), "PK");
+    EXPECT_EQ(ranking.filterText(), QString::fromUtf8("Departamento: Potosí; Municipios cuyo nombre contiene «tomave»"));
+    ranking.RankingBuscar->clear();
+    ranking.RankingTabla->sortByColumn(RankingModel::Position, Qt::DescendingOrder);
+    const QList<RankingRow> reversed = ranking.rowsToSave();
+    ASSERT_EQ(reversed.size(), inPotosi);
+    EXPECT_EQ(reversed.first().municipality.name, shown.index(0, 1).data().toString()) << "the order shown";
+    ranking.RankingTabla->sortByColumn(RankingModel::Position, Qt::AscendingOrder);
+    QTest::keyClicks(ranking.RankingBuscar, QStringLiteral("tomave"));
 
-    // A row's click is the ordinary selection.
+    // A row's click is the ordinary selection, and the ranking stays in front.
     QTest::mouseClick(ranking.RankingTabla->viewport(), Qt::LeftButton, {},
                       ranking.RankingTabla->visualRect(shown.index(0, 1)).center());
-    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Tomave"), 5000);
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Tomave")));
     EXPECT_EQ(window().currentMunicipalityCode(), window().session().lastFound()->code);
     EXPECT_EQ(window().mapPanel()->cxComboBox1->currentText(), QStringLiteral("Tomave"));
+    EXPECT_EQ(tabs.cxPageControl1->currentWidget(), tabs.RankingNacional);
 
     ASSERT_TRUE(window().mapPanel()->colourBy(QString()));
     EXPECT_FALSE(window().isTabSheetVisible(tabs.RankingNacional));
