@@ -28,5 +28,18 @@ void prepareBrowserEngine()
     // each, and the engine keeps the smaller caches it keeps on low-memory machines.
     addFlag(flags, "--renderer-process-limit", "1");
     addFlag(flags, "--enable-low-end-device-mode");
+    // Nothing here needs OpenGL: the map is drawn with QPainter and the pages are small. Without
+    // it no GPU process starts and no GL driver loads into the window's process (on a desktop
+    // without a GPU, Mesa's software driver alone brings some 40 MB with LLVM).
+    addFlag(flags, "--disable-gpu");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    // On X11 the web views' scene graph then draws in software. Measured only there: elsewhere
+    // (offscreen, Wayland) the platform keeps its own choice.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = platform.startsWith("xcb") || (platform.isEmpty() && qEnvironmentVariableIsSet("DISPLAY") &&
+                                                    !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
+    if (!x11 || qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION") || qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        return;
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    qputenv("QT_QUICK_BACKEND", "software");
 }

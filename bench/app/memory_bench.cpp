@@ -1,7 +1,6 @@
 // What the program holds after 20 selections with every tab visited: the proportional set size
 // of the whole process tree (this process and the web engine's helpers) and of this process
 // alone. Real web views; the fact sheet's site is unreachable here, so it shows the local note.
-#include "ui/browser_engine_setup.h"
 #include "ui/main_window.h"
 #include "ui/map_control.h"
 #include "ui/municipality_names.h"
@@ -69,7 +68,6 @@ void BM_MemoryAfterTwentySelections(benchmark::State& state)
         state.SkipWithError("no sample data: build the sample_data target first");
         return;
     }
-    prepareBrowserEngine(); // as the program does, before the first page
     Platform platform = fakePlatform();
     platform.makeBrowser = [](QWidget* parent) -> BrowserWidget* { return new WebEngineBrowser(parent); };
     for (auto _ : state) {

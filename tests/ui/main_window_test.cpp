@@ -1,4 +1,5 @@
 #include "ui/about_dialog.h"
+#include "ui/browser_engine_setup.h"
 #include "ui/main_window.h"
 #include "ui/municipality_names.h"
 #include "ui/name_completer.h"
@@ -268,6 +269,42 @@ TEST(MainWindow, WithoutTheDataFolderTheShowStepsStop)
     EXPECT_TRUE(window->mapPanel()->cxButton9->isEnabled());
     EXPECT_EQ(window->dataTabs()->cxPageControl1->currentWidget(), window->dataTabs()->cxTabSheet1);
     EXPECT_TRUE(static_cast<RecordingBrowser*>(window->dataTabs()->WebBrowser1)->calls.isEmpty());
+}
+
+TEST(BrowserEngineSetup, AddsItsFlagsOnceAndLeavesGlOutOnX11Only)
+{
+    const QByteArray savedFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QByteArray savedPlatform = qgetenv("QT_QPA_PLATFORM");
+    const struct {
+        const char* platform;
+        const char* quickBackend; // set by the user beforehand, or null
+        const char* glIntegration;
+        const char* quickBackendAfter;
+    } cases[] = {
+        {"xcb", nullptr, "none", "software"},
+        {"xcb", "opengl", "", "opengl"}, // a choice of the user's stays, and GL with it
+        {"offscreen", nullptr, "", ""},
+        {"wayland", nullptr, "", ""},
+    };
+    for (const auto& c : cases) {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --lang=es");
+        qputenv("QT_QPA_PLATFORM", c.platform);
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+        qunsetenv("QT_QUICK_BACKEND");
+        if (c.quickBackend)
+            qputenv("QT_QUICK_BACKEND", c.quickBackend);
+        prepareBrowserEngine();
+        prepareBrowserEngine();
+        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        for (const char* flag : {"--disable-gpu", "--renderer-process-limit=1", "--enable-low-end-device-mode", "--lang=es"})
+            EXPECT_EQ(flags.count(flag), 1) << flag << " in " << flags.constData();
+        EXPECT_EQ(qgetenv("QT_XCB_GL_INTEGRATION"), c.glIntegration) << c.platform;
+        EXPECT_EQ(qgetenv("QT_QUICK_BACKEND"), c.quickBackendAfter) << c.platform;
+    }
+    qunsetenv("QT_XCB_GL_INTEGRATION");
+    qunsetenv("QT_QUICK_BACKEND");
+    qputenv("QT_QPA_PLATFORM", savedPlatform);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", savedFlags);
 }
 
 TEST(AboutDialog, OpensOnItsFirstTabEveryTime)
