@@ -1,6 +1,7 @@
 #include "ui/artwork.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,9 +15,18 @@ const QColor kFlagYellow(0xF9, 0xE3, 0x00);
 const QColor kFlagGreen(0x00, 0x79, 0x34);
 const QColor kAndesBlue(0x1F, 0x4E, 0x79);
 
+// A picture of width × height at the screen's pixel ratio, so it stays sharp at scale 2.
+QPixmap canvas(int width, int height)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(width, height) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
 QPixmap blank(int width, int height)
 {
-    QPixmap pixmap(width, height);
+    QPixmap pixmap = canvas(width, height);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
@@ -140,13 +150,13 @@ namespace artwork {
 
 QPixmap splashPicture()
 {
-    QPixmap pixmap(680, 476);
+    QPixmap pixmap = canvas(680, 476);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, 476);
     sky.setColorAt(0, QColor(0x0B, 0x2A, 0x4A));
     sky.setColorAt(1, QColor(0x3C, 0x7D, 0xB5));
-    p.fillRect(pixmap.rect(), sky);
+    p.fillRect(QRect(0, 0, 680, 476), sky);
     drawMountains(p, QRectF(0, 210, 680, 220), QColor(0x4A, 0x3B, 0x2F));
     drawFlagBand(p, QRectF(0, 430, 680, 46));
     drawTitle(p, QRectF(40, 60, 600, 90), QStringLiteral("Ruvel"), 84, Qt::white);
@@ -157,7 +167,7 @@ QPixmap splashPicture()
 
 QPixmap logoPicture(const QString& name)
 {
-    QPixmap pixmap(302, 170);
+    QPixmap pixmap = canvas(302, 170);
     pixmap.fill(Qt::white);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -169,13 +179,13 @@ QPixmap logoPicture(const QString& name)
 
 QPixmap dedicationPicture()
 {
-    QPixmap pixmap(206, 250);
+    QPixmap pixmap = canvas(206, 250);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, 250);
     sky.setColorAt(0, QColor(0xF6, 0xB2, 0x6B));
     sky.setColorAt(1, QColor(0x7A, 0x4E, 0x8A));
-    p.fillRect(pixmap.rect(), sky);
+    p.fillRect(QRect(0, 0, 206, 250), sky);
     p.setBrush(QColor(0xFF, 0xE0, 0x8A));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(140, 80), 26, 26);

@@ -36,6 +36,7 @@ a { color: #1b5e20; font-weight: bold; }
 )";
 
 const QSize kMapSize(320, 260);
+const qreal kMapPixelRatio = 2; // sharp on a screen at scale 2 too, and on paper
 
 QString escaped(const QString& text)
 {
@@ -51,8 +52,8 @@ QString pictureTag(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return QStringLiteral(R"(<img class="map" alt="Mapa del municipio en su departamento" width="%1" height="%2" src="data:image/png;base64,%3">)")
-        .arg(image.width())
-        .arg(image.height())
+        .arg(qRound(image.deviceIndependentSize().width()))
+        .arg(qRound(image.deviceIndependentSize().height()))
         .arg(QString::fromLatin1(png.toBase64()));
 }
 
@@ -98,7 +99,7 @@ OfflineFactSheet gatherOfflineFactSheet(const QString& programFolder, const Muni
     if (MunicipalityAtlas* atlas = sharedMunicipalityAtlas(programFolder)) {
         sheet.place = atlas->place(municipality.code);
         if (sheet.place)
-            sheet.map = atlas->departmentMap(*sheet.place, kMapSize);
+            sheet.map = atlas->departmentMap(*sheet.place, kMapSize, kMapPixelRatio);
     }
     return sheet;
 }

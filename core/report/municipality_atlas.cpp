@@ -53,14 +53,14 @@ std::optional<MunicipalityPlace> MunicipalityAtlas::place(const QString& code) c
     return place;
 }
 
-QImage MunicipalityAtlas::departmentMap(const MunicipalityPlace& place, const QSize& pixels)
+QImage MunicipalityAtlas::departmentMap(const MunicipalityPlace& place, const QSize& pixels, qreal devicePixelRatio)
 {
     MapRectangle extent = place.departmentExtent;
     extent.scale(1.04);
     map_.setSize(pixels);
     map_.setRequestedExtent(extent);
     map_.setHighlight(place.outline);
-    QImage image = renderMapImage(map_);
+    QImage image = renderMapImage(map_, devicePixelRatio);
     map_.setHighlight({});
     return image;
 }

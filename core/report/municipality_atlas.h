@@ -24,7 +24,8 @@ public:
 
     std::optional<MunicipalityPlace> place(const QString& code) const;
     // The municipality outlined in red within its department, in the department colours.
-    QImage departmentMap(const MunicipalityPlace& place, const QSize& pixels);
+    // pixels is the size shown; the image holds devicePixelRatio times as many, for sharp screens.
+    QImage departmentMap(const MunicipalityPlace& place, const QSize& pixels, qreal devicePixelRatio = 1);
     // The whole country, small, with the department's area framed in red.
     QImage locatorMap(const MunicipalityPlace& place, const QSize& pixels);
 

@@ -77,6 +77,9 @@ TEST(OfflineFactSheet, HoldsTheMunicipalityItsPlaceAndTheSummaryOfItsTabs)
     EXPECT_LT(sucre.place->areaKm2, 3000);
     ASSERT_EQ(sucre.figures[0].largest.size(), 3);
     EXPECT_GE(sucre.figures[0].largest[0].second, sucre.figures[0].largest[1].second);
+    // The map is shown at 320 × 260 and holds twice the pixels each way, sharp on a screen at scale 2.
+    EXPECT_EQ(sucre.map.size(), QSize(640, 520));
+    EXPECT_TRUE(offlineFactSheetPage(sucre, spanish).contains(QStringLiteral("width=\"320\" height=\"260\"")));
 
     // Text from the data goes in as text.
     OfflineFactSheet quoted{{"020101", "<b>La Paz</b> & \"Cía\"", {}}, std::nullopt, {}, {}, QUrl(kAddress)};

@@ -1,4 +1,5 @@
 #include "ui/about_dialog.h"
+#include "ui/artwork.h"
 #include "ui/browser_engine_setup.h"
 #include "ui/main_window.h"
 #include "ui/municipality_names.h"
@@ -305,6 +306,27 @@ TEST(BrowserEngineSetup, AddsItsFlagsOnceAndLeavesGlOutOnX11Only)
     qunsetenv("QT_QUICK_BACKEND");
     qputenv("QT_QPA_PLATFORM", savedPlatform);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", savedFlags);
+}
+
+// Run once at scale 1 and once with QT_SCALE_FACTOR=2 (Artwork.SharpAtScaleTwo).
+TEST(Artwork, PicturesHoldThePixelsOfTheScreensScale)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        ASSERT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()) << "the run at another scale is one";
+    const struct {
+        QPixmap picture;
+        QSize shown;
+    } cases[] = {
+        {artwork::splashPicture(), {680, 476}},
+        {artwork::logoPicture(QStringLiteral("Korvan")), {302, 170}},
+        {artwork::dedicationPicture(), {206, 250}},
+        {artwork::ribbonIcon().pixmap(QSize(16, 16)), {16, 16}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.picture.deviceIndependentSize().toSize(), c.shown);
+        EXPECT_EQ(c.picture.size(), c.shown * ratio) << "ratio " << ratio;
+    }
 }
 
 TEST(AboutDialog, OpensOnItsFirstTabEveryTime)
