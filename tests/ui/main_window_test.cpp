@@ -312,8 +312,9 @@ TEST(BrowserEngineSetup, AddsItsFlagsOnceAndLeavesGlOutOnX11Only)
 TEST(Artwork, PicturesHoldThePixelsOfTheScreensScale)
 {
     const qreal ratio = qApp->devicePixelRatio();
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         ASSERT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()) << "the run at another scale is one";
+    }
     const struct {
         QPixmap picture;
         QSize shown;
