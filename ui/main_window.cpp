@@ -55,7 +55,8 @@ TBase::TBase(Platform platform, QWidget* parent) : QMainWindow(parent), platform
     setProgramFolder(data.path, data.shared);
     cxSplitter1->addWidget(mapPanel_);
     cxSplitter1->addWidget(dataTabs_);
-    cxSplitter1->setStretchFactor(0, 0);
+    // A larger window gives the map its share too.
+    cxSplitter1->setStretchFactor(0, 1);
     cxSplitter1->setStretchFactor(1, 1);
     cxSplitter1->setSizes({kDesignMapPanelWidth, 1239 - kDesignMapPanelWidth - 8});
     layout->addWidget(cxSplitter1, 1);

@@ -2,6 +2,7 @@
 #include "ui/artwork.h"
 #include "ui/browser_engine_setup.h"
 #include "ui/main_window.h"
+#include "ui/map_control.h"
 #include "ui/municipality_names.h"
 #include "ui/name_completer.h"
 #include "ui/spanish_translations.h"
@@ -93,6 +94,18 @@ TEST(MainWindow, MapPanelCannotBeNarrowedBelow510)
     window->cxSplitter1->setSizes({100, 1100});
     EXPECT_EQ(window->cxSplitter1->sizes().first(), 510);
     EXPECT_EQ(window->cxSplitter1->handleWidth(), 8);
+}
+
+TEST(MainWindow, TheMapGrowsWithTheWindow)
+{
+    auto window = makeWindow();
+    window->resize(1239, 617);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const int before = window->mapPanel()->Map1->width();
+    window->resize(1839, 900);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == 1839; }, 2000));
+    EXPECT_GT(window->mapPanel()->Map1->width(), before + 200);
 }
 
 TEST(NameCompleter, FoldsCaseAndAccents)
