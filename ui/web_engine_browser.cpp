@@ -2,6 +2,8 @@
 
 #include "core/pages/load_failure_note.h"
 
+#include <QLabel>
+#include <QTime>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -14,6 +16,9 @@ namespace {
 
 // Chromium's code for a load cut short by the next one: not a failure the user should see.
 const int kLoadAborted = -3;
+const char kRetrying[] = "Intentando cargar la página de %1…";
+const char kRetryFailed[] = "Sin respuesta (%1): se sigue mostrando la página sin conexión.";
+const int kRetryResultMs = 8000;
 
 } // namespace
 
@@ -21,6 +26,34 @@ WebEngineBrowser::WebEngineBrowser(QWidget* parent) : BrowserWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    retryStatus_ = new QLabel(this);
+    retryStatus_->setObjectName(QStringLiteral("EstadoReintento"));
+    retryStatus_->setStyleSheet(QStringLiteral(
+        "QLabel { background: #fff3cd; color: #3d3000; border: 1px solid #e0c36b; padding: 4px 8px; }"));
+    retryStatus_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    retryStatus_->hide();
+    retryStatusTimer_.setSingleShot(true);
+    retryStatusTimer_.setInterval(kRetryResultMs);
+    connect(&retryStatusTimer_, &QTimer::timeout, retryStatus_, &QWidget::hide);
+}
+
+// "Reintentar" says that it is trying, and then how it went, over the page.
+void WebEngineBrowser::showRetryStatus(const QString& text, bool lasting)
+{
+    retryStatus_->setText(text);
+    retryStatus_->adjustSize();
+    retryStatus_->move(8, 8);
+    retryStatus_->show();
+    retryStatus_->raise();
+    if (lasting)
+        retryStatusTimer_.start();
+    else
+        retryStatusTimer_.stop();
+}
+
+QString WebEngineBrowser::retryStatus() const
+{
+    return retryStatus_->isVisible() ? retryStatus_->text() : QString();
 }
 
 QWebEngineView* WebEngineBrowser::view()
@@ -50,14 +83,24 @@ void WebEngineBrowser::makeView()
     view_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+            const bool followedFromNote = current_ == LoadKind::Note && expected_ == LoadKind::None;
             current_ = expected_ == LoadKind::None ? LoadKind::Address : expected_;
             expected_ = LoadKind::None;
+            if (followedFromNote)
+                showRetryStatus(QString::fromUtf8(kRetrying).arg(info.url().host()), false);
+            else if (current_ != LoadKind::Note)
+                retryStatus_->hide();
             return;
         }
+        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus && current_ == LoadKind::Address)
+            retryStatus_->hide();
         // A failure of a load that another one has already replaced is not shown.
         if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || current_ != LoadKind::Address
             || expected_ != LoadKind::None || info.errorCode() == kLoadAborted)
             return;
+        if (retryStatus_->isVisible())
+            showRetryStatus(QString::fromUtf8(kRetryFailed).arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))),
+                            true);
         showFailureNote(info.url(), info.errorDomain(), info.errorCode());
     });
     if (pending_)

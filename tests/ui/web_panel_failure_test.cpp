@@ -157,13 +157,16 @@ TEST(WebPanelFailure, TheFactSheetShowsItsLocalPageWhileTheAddressFailsAndRetrie
     EXPECT_FALSE(pageText(browser.view()).contains(QStringLiteral("No se pudo mostrar")));
 
     // "Reintentar" fails again: the local page again; once the site answers, its page.
+    EXPECT_TRUE(browser.retryStatus().isEmpty()) << "the program's own load is no retry";
     clickFirstLink(browser.view());
-    QTRY_COMPARE_WITH_TIMEOUT(made, 2, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return made == 2; }, 20000));
     ASSERT_TRUE(showsWithin(browser.view(), QStringLiteral("Ficha local")));
+    EXPECT_TRUE(browser.retryStatus().startsWith(QStringLiteral("Sin respuesta ("))) << browser.retryStatus().toStdString();
     server.status = "200 OK";
     server.body = "<html><body>Ficha de Sucre en la red</body></html>";
     clickFirstLink(browser.view());
     EXPECT_TRUE(showsWithin(browser.view(), QStringLiteral("Ficha de Sucre en la red")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser.retryStatus().isEmpty(); }, 5000)) << "the page is the result";
 
     // The next address the program opens without a local page gets the short note.
     server.status = "404 Not Found";
