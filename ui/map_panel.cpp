@@ -246,14 +246,15 @@ QString MapPanel::nameOfCode(const QString& text) const
 }
 
 // The committed value changes when the user picks a name, confirms typed text,
-// or the program sets the text; an unchanged value raises nothing.
+// or the program sets the text. Leaving the selector with an unchanged value raises nothing;
+// confirming it again searches again, so Return brings the municipality back into view.
 void MapPanel::commitSelectorValue(bool confirmed)
 {
     const std::optional<QString> resolved = resolveSelectorText(confirmed);
     if (!resolved)
         return;
     const QString text = *resolved;
-    if (text == committedSelectorValue_)
+    if (text == committedSelectorValue_ && !confirmed)
         return;
     committedSelectorValue_ = text;
     reportingErrors(this, [this] { cxComboBox1PropertiesEditValueChanged(); });

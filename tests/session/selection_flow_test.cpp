@@ -252,6 +252,25 @@ TEST_F(SelectionFlow, WholeWordsOfOneNameOrAnIneCodeSelectIt)
     EXPECT_EQ(statusMessage(), QString::fromUtf8("No se encontró el municipio «999999»"));
 }
 
+TEST_F(SelectionFlow, ReturnOnTheSameNameBringsItBackIntoView)
+{
+    typeAndConfirm(QStringLiteral("Sucre"));
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Sucre")));
+    const MapRectangle fitted = window().mapPanel()->Map1->Extent();
+    window().mapPanel()->cxButton2Click();
+    window().mapPanel()->cxButton2Click();
+    ASSERT_GT(window().mapPanel()->Map1->Extent().width(), fitted.width() * 3);
+    QLineEdit* edit = window().mapPanel()->cxComboBox1->lineEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_NEAR(window().mapPanel()->Map1->Extent().width(), fitted.width(), fitted.width() * 1e-9);
+    // Leaving the selector unchanged does not search.
+    window().mapPanel()->cxButton2Click();
+    const double zoomedOut = window().mapPanel()->Map1->Extent().width();
+    emit edit->editingFinished();
+    EXPECT_EQ(window().mapPanel()->Map1->Extent().width(), zoomedOut);
+}
+
 TEST_F(SelectionFlow, CtrlFTakesTheCursorToTheSelectorFromAnywhere)
 {
     pick(QStringLiteral("Sucre"));
