@@ -16,6 +16,7 @@
 namespace {
 
 const char* const kHeaders[] = {"Posición", "Municipio", "Departamento", "Código", "Valor", "Participación (%)"};
+const int kValueColumn = 4; // its heading carries the unit
 
 void check(lxw_error error, const QString& path)
 {
@@ -129,8 +130,10 @@ void writeRankingWorkbook(const QString& path, const Indicator& indicator, const
     }
     ++top; // a blank line before the table
 
-    for (int c = 0; c < columns; ++c)
-        worksheet_write_string(sheet, top, lxw_col_t(c), kHeaders[c], header);
+    for (int c = 0; c < columns; ++c) {
+        const QString heading = QString::fromUtf8(kHeaders[c]) + (c == kValueColumn ? unit : QString());
+        worksheet_write_string(sheet, top, lxw_col_t(c), utf8(heading).constData(), header);
+    }
     worksheet_set_column(sheet, 0, 0, 10, nullptr);
     worksheet_set_column(sheet, 1, 2, 28, nullptr);
     worksheet_set_column(sheet, 3, 3, 10, nullptr);

@@ -183,7 +183,7 @@ TEST(Informe, IndicatorsListTheCatalogueAndWriteARankingAndAMap)
     EXPECT_EQ(text("A3"), QStringLiteral("Filtro: Todos los municipios"));
     EXPECT_EQ(text("A4"), QString::fromUtf8("Datos de ejemplo (sintéticos)")) << "the sample's values are synthetic";
     EXPECT_EQ(QStringList({text("A6"), text("B6"), text("C6"), text("D6"), text("E6"), text("F6")}),
-              QStringList({"Posición", "Municipio", "Departamento", "Código", "Valor", "Participación (%)"}));
+              QStringList({"Posición", "Municipio", "Departamento", "Código", "Valor (ha)", "Participación (%)"}));
     EXPECT_EQ(text("A7"), "1");
     EXPECT_EQ(cells["E7"].toObject()["number_format"].toString(), "#,##0") << "whole hectares, written as numbers";
     EXPECT_EQ(cells["F7"].toObject()["number_format"].toString(), "#,##0.00");
