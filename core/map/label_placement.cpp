@@ -1,14 +1,16 @@
 #include "core/map/label_placement.h"
 
+#include <QCache>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-constexpr double kHaloPixels = 1.5;
+constexpr double kHaloPixels = 1;
 constexpr double kMarkerGap = 1;
 
 bool clear(const QRectF& box, const QList<QRectF>& taken)
@@ -30,8 +32,14 @@ std::vector<PlacedLabel> placeLabels(std::vector<LabelCandidate> candidates, con
             taken.append(QRectF(candidate.anchor, QSizeF()).adjusted(-candidate.markerRadius, -candidate.markerRadius,
                                                                       candidate.markerRadius, candidate.markerRadius));
     std::vector<PlacedLabel> placed;
+    QFont measured;
+    std::optional<QFontMetricsF> metricsOfFont;
     for (const LabelCandidate& candidate : candidates) {
-        const QFontMetricsF metrics(candidate.font);
+        if (!metricsOfFont || candidate.font != measured) {
+            measured = candidate.font;
+            metricsOfFont.emplace(measured);
+        }
+        const QFontMetricsF& metrics = *metricsOfFont;
         const QSizeF size(metrics.horizontalAdvance(candidate.text) + 2 * kHaloPixels, metrics.height() + 2 * kHaloPixels);
         const QPointF a = candidate.anchor;
         const double r = candidate.markerRadius + kMarkerGap;
@@ -57,18 +65,42 @@ std::vector<PlacedLabel> placeLabels(std::vector<LabelCandidate> candidates, con
     return placed;
 }
 
+namespace {
+
+// A label's text over its halo, the text drawn white around its place. Made once per text,
+// font and colour: a redraw only copies it, where drawing each label nine times would cost
+// more than the map itself.
+QImage labelImage(const PlacedLabel& label, qreal pixelRatio)
+{
+    thread_local QCache<QString, QImage> made(8 * 1024 * 1024);
+    const QString key = label.text + QChar(0x1F) + label.font.key() + QChar(0x1F) + label.colour.name(QColor::HexArgb)
+                        + QChar(0x1F) + QString::number(pixelRatio);
+    if (const QImage* image = made.object(key))
+        return *image;
+    static const QPointF around[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    QImage image((label.box.size() * pixelRatio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(label.font);
+    const QPointF baseline = label.baseline - label.box.topLeft();
+    painter.setPen(Qt::white);
+    for (const QPointF& step : around)
+        painter.drawText(baseline + step, label.text);
+    painter.setPen(label.colour);
+    painter.drawText(baseline, label.text);
+    painter.end();
+    made.insert(key, new QImage(image), qsizetype(image.sizeInBytes()));
+    return image;
+}
+
+} // namespace
+
 void drawLabels(QPainter& painter, const std::vector<PlacedLabel>& labels)
 {
     if (labels.empty())
         return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    QPen halo(QColor(255, 255, 255, 230), 2 * kHaloPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    for (const PlacedLabel& label : labels) {
-        QPainterPath path;
-        path.addText(label.baseline, label.font, label.text);
-        painter.strokePath(path, halo);
-        painter.fillPath(path, label.colour);
-    }
-    painter.restore();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+    for (const PlacedLabel& label : labels)
+        painter.drawImage(label.box.topLeft().toPoint(), labelImage(label, ratio)); // whole pixels: a plain copy
 }
