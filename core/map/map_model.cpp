@@ -12,7 +12,7 @@ void renderMap(QPainter& painter, const MapModel& map)
     renderMap(painter, view, map.layers(), {map.labelsKeptClear(), map.highlight().geometry()});
     if (!map.highlight().isEmpty() && view.isValid()) {
         ShapePainter shapes(painter, view);
-        shapes.drawPolygon(*map.highlight().geometry(), draw_rules::highlightHaloSymbol());
+        shapes.drawHalo(*map.highlight().geometry(), draw_rules::highlightHaloSymbol());
         shapes.drawPolygon(*map.highlight().geometry(), draw_rules::highlightSymbol());
     }
 }
