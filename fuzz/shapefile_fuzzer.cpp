@@ -70,7 +70,6 @@ void useLayer(std::shared_ptr<const Dataset> dataset)
             auto labels = std::make_shared<LabelRenderer>();
             labels->setField(field);
             labels->setDrawBackground(true);
-            labels->symbol(0).setHeight(dataset->extent.height() * 0.05);
             layer->setRenderer(labels);
         } else {
             auto classes = std::make_shared<ValueMapRenderer>();

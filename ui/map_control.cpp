@@ -1,15 +1,20 @@
 #include "ui/map_control.h"
 
+#include "core/indicators/legend_place.h"
 #include "core/map/shape_painter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kBackground = Qt::white;
 const int kFlashStepMs = 120;
+const qreal kLegendMargin = 10;
+const qreal kToggleReach = 3; // the toggle answers a little beyond its triangle
 
 } // namespace
 
@@ -61,7 +66,86 @@ void MapControl::setHighlight(const MapPolygon& shape)
 void MapControl::setLegend(std::optional<ThematicMap> legend)
 {
     legend_ = std::move(legend);
+    if (!legend_)
+        legendMoved_ = false;
+    legendPlacedFor_.clear();
+    placeLegend();
+    keepLabelsClear();
     update();
+}
+
+void MapControl::setLegendCollapsed(bool collapsed)
+{
+    if (legendLook_.collapsed == collapsed)
+        return;
+    legendLook_.collapsed = collapsed;
+    const QRectF before = legendBox_;
+    legendPlacedFor_.clear();
+    placeLegend();
+    // A collapsed bottom legend keeps its bottom edge, so that its title stays under the pointer.
+    if (legendMoved_ && legend_ && (legendCorner_ == Qt::BottomLeftCorner || legendCorner_ == Qt::BottomRightCorner))
+        moveLegendTo(QPointF(before.left(), before.bottom() - legendBox_.height()));
+    keepLabelsClear();
+    refresh();
+    update();
+}
+
+void MapControl::setOverlays(const QList<QRectF>& overlays)
+{
+    if (overlays == overlays_)
+        return;
+    overlays_ = overlays;
+    legendPlacedFor_.clear();
+    placeLegend();
+    keepLabelsClear();
+    refresh();
+}
+
+// The legend's place is chosen again only for another view, selection, size or overlay, so
+// that the drawing its choice causes does not move it again.
+void MapControl::placeLegend()
+{
+    if (!legend_)
+        return;
+    const QSizeF size = legendSize(*legend_, legendLook_);
+    if (legendMoved_) {
+        legendBox_.setSize(size);
+        moveLegendTo(legendBox_.topLeft());
+        return;
+    }
+    const Viewport view = model().viewport();
+    const MapRectangle& e = view.extent();
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5x%6 %7 %8 %9")
+                            .arg(e.west()).arg(e.south()).arg(e.east()).arg(e.north())
+                            .arg(width()).arg(height())
+                            .arg(quintptr(model_.highlight().geometry()))
+                            .arg(size.width()).arg(size.height());
+    if (key == legendPlacedFor_ && !legendBox_.isEmpty())
+        return;
+    legendPlacedFor_ = key;
+    QRectF selection;
+    if (!model_.highlight().isEmpty() && view.isValid()) {
+        const MapRectangle bounds = model_.highlight().extent();
+        selection = QRectF(view.toPixel(bounds.west(), bounds.north()), view.toPixel(bounds.east(), bounds.south()));
+    }
+    const LegendPlace place = chooseLegendPlace(size, rect(), overlays_, drawing_, selection, kLegendMargin, legendCorner_);
+    legendBox_ = place.box;
+    legendCorner_ = place.corner;
+}
+
+void MapControl::moveLegendTo(const QPointF& topLeft)
+{
+    const qreal x = std::clamp(topLeft.x(), 0.0, std::max(0.0, width() - legendBox_.width()));
+    const qreal y = std::clamp(topLeft.y(), 0.0, std::max(0.0, height() - legendBox_.height()));
+    legendBox_.moveTopLeft(QPointF(x, y));
+}
+
+void MapControl::keepLabelsClear()
+{
+    QList<QRectF> clear = overlays_;
+    if (legend_ && !legendBox_.isEmpty())
+        clear.append(legendBox_);
+    model_.setLabelsKeptClear(clear);
 }
 
 void MapControl::setMousePointer(PointerMode pointer)
@@ -101,6 +185,12 @@ void MapControl::redraw()
         return; // no window yet; its first size asks again
     drawingView_ = model_.viewport();
     drawing_ = std::move(image);
+    const QRectF before = legendBox_;
+    placeLegend();
+    if (legend_ && legendBox_ != before) {
+        keepLabelsClear();
+        refresh(); // the labels leave the legend's new place
+    }
     update();
 }
 
@@ -182,8 +272,9 @@ void MapControl::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), kBackground);
     }
     if (legend_) {
-        const qreal margin = 10;
-        legendBox_ = drawLegend(painter, *legend_, QPointF(margin, height() - margin), Qt::BottomLeftCorner);
+        if (legendBox_.isEmpty())
+            placeLegend();
+        drawLegend(painter, *legend_, legendBox_.topLeft(), Qt::TopLeftCorner, legendLook_);
     }
     if (flashOn_ && view.isValid()) {
         painter.translate(panOffset_);
@@ -201,9 +292,26 @@ void MapControl::resizeEvent(QResizeEvent* event)
     refresh();
 }
 
+bool MapControl::onLegendToggle(const QPointF& at) const
+{
+    return legend_ && legendToggle(legendBox_).adjusted(-kToggleReach, -kToggleReach, kToggleReach, kToggleReach).contains(at);
+}
+
 void MapControl::mousePressEvent(QMouseEvent* event)
 {
     finishPan();
+    const QPointF at = event->position();
+    if (legend_ && legendBox_.contains(at)) {
+        if (onLegendToggle(at)) {
+            setLegendCollapsed(!legendLook_.collapsed);
+            return;
+        }
+        draggingLegend_ = true;
+        legendGrab_ = at - legendBox_.topLeft();
+        legendDragStart_ = legendBox_.topLeft();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
     buttonDown_ = true;
     pressPosition_ = event->position().toPoint();
     emit mousePressed(event->button(), event->modifiers(), pressPosition_.x(), pressPosition_.y());
@@ -212,6 +320,14 @@ void MapControl::mousePressEvent(QMouseEvent* event)
 void MapControl::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint position = event->position().toPoint();
+    if (draggingLegend_) {
+        moveLegendTo(event->position() - legendGrab_);
+        update();
+    } else if (!panning_ && legend_ && legendBox_.contains(event->position())) {
+        setCursor(onLegendToggle(event->position()) ? Qt::PointingHandCursor : Qt::SizeAllCursor);
+    } else if (!panning_) {
+        updatePointerShape();
+    }
     if (panning_) {
         panOffset_ = position - pressPosition_;
         update();
@@ -223,13 +339,26 @@ void MapControl::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->buttons() != Qt::NoButton)
         return;
+    if (draggingLegend_) {
+        draggingLegend_ = false;
+        legendMoved_ = legendMoved_ || legendBox_.topLeft() != legendDragStart_;
+        updatePointerShape();
+        keepLabelsClear();
+        refresh();
+        return;
+    }
     buttonDown_ = false;
     finishPan();
 }
 
 // The second press of a double click only switches modes; it neither identifies nor drags.
-void MapControl::mouseDoubleClickEvent(QMouseEvent*)
+void MapControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The second press of a double click on the legend acts as a press there.
+    if (legend_ && legendBox_.contains(event->position())) {
+        mousePressEvent(event);
+        return;
+    }
     buttonDown_ = true;
     emit doubleClicked();
 }

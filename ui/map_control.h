@@ -43,10 +43,16 @@ public:
     void pan();
     // Outlines the selected municipality above every layer from the next drawing on; empty for none.
     void setHighlight(const MapPolygon& shape);
-    // The legend of a thematic map, in the lower left corner; none for the department map.
+    // The legend of a thematic map, in the corner where it hides least of the country and not the
+    // selection; none for the department map. A drag that starts on it moves it, and the toggle in
+    // its title collapses it to that line.
     void setLegend(std::optional<ThematicMap> legend);
-    // Where the legend was drawn last, in window pixels; empty without a legend.
+    // Where the legend is, in window pixels; empty without a legend.
     QRectF legendBox() const { return legend_ ? legendBox_ : QRectF(); }
+    bool legendCollapsed() const { return legendLook_.collapsed; }
+    void setLegendCollapsed(bool collapsed);
+    // Window rectangles that controls over the map cover: labels and the legend keep off them.
+    void setOverlays(const QList<QRectF>& overlays);
     // Shows the shape inverted and normal again, times times, while the program goes on.
     void flashShape(const MapPolygon& shape, int times);
     bool isFlashing() const { return flashTimer_.isActive(); }
@@ -67,6 +73,10 @@ protected:
 
 private:
     void redraw();
+    void placeLegend();
+    void moveLegendTo(const QPointF& topLeft);
+    void keepLabelsClear();
+    bool onLegendToggle(const QPointF& at) const;
     void finishPan();
     void flashStep();
     void updatePointerShape();
@@ -76,7 +86,15 @@ private:
     mutable MapModel model_;
     PointerMode mousePointer_ = PointerMode::Pan;
     std::optional<ThematicMap> legend_;
+    LegendLook legendLook_{true, false};
     QRectF legendBox_;
+    Qt::Corner legendCorner_ = Qt::BottomLeftCorner;
+    bool legendMoved_ = false; // dragged by the user: it stays where it was put
+    QString legendPlacedFor_;  // what the legend's place was chosen for; another view chooses again
+    bool draggingLegend_ = false;
+    QPointF legendGrab_;
+    QPointF legendDragStart_;
+    QList<QRectF> overlays_;
 
     QImage drawing_;
     Viewport drawingView_;

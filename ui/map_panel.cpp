@@ -91,6 +91,7 @@ MapPanel::MapPanel(const Platform& platform, QWidget* parent) : QWidget(parent),
     thematicBar->raise();
     installEventFilter(this);
     Map1->installEventFilter(this); // the map's wheel goes to the track bar first
+    thematicBar->installEventFilter(this);
     wireEvents();
 }
 
@@ -185,10 +186,28 @@ void MapPanel::placeNavigationPad()
     }
 }
 
+// Labels and the legend keep off "Colorear por:" and the navigation pad.
+void MapPanel::updateMapOverlays()
+{
+    const QPoint origin = Map1->mapTo(this, QPoint());
+    QList<QRectF> overlays;
+    if (thematicBar->isVisibleTo(this))
+        overlays.append(QRectF(thematicBar->geometry().translated(-origin)));
+    QRect pad;
+    for (const PadPlacement& placement : kPad)
+        pad = pad.united(findChild<QWidget*>(QString::fromLatin1(placement.name), Qt::FindDirectChildrenOnly)->geometry());
+    overlays.append(QRectF(pad.translated(-origin)));
+    Map1->setOverlays(overlays);
+}
+
 bool MapPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == this && event->type() == QEvent::Resize)
         placeNavigationPad();
+    const bool moved = event->type() == QEvent::Resize || event->type() == QEvent::Move
+                       || event->type() == QEvent::Show || event->type() == QEvent::Hide;
+    if (moved && (watched == Map1 || watched == thematicBar || watched == this))
+        updateMapOverlays();
     if (watched == Map1 && mapWindowProc(event))
         return true;
     return QWidget::eventFilter(watched, event);

@@ -114,6 +114,7 @@ private:
     QWidget* buildStatusStrip();
     void buildNavigationPad();
     void placeNavigationPad();
+    void updateMapOverlays();
     void wireEvents();
     bool mapWindowProc(QEvent* event); // true when the event was consumed
     void zoomAbout(const QPointF& pixel, int position);

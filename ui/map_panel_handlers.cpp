@@ -26,6 +26,7 @@
 #include <QSlider>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -125,7 +126,7 @@ void MapPanel::showZoomPosition(int position)
 }
 
 // The part of the map that no overlay covers: below "Colorear por:", left of the navigation
-// pad, and beside or above the legend, whichever leaves more.
+// pad, and beside, above or below the legend, whichever leaves more.
 QRectF MapPanel::uncoveredMapPart() const
 {
     QRectF free = Map1->rect();
@@ -136,11 +137,15 @@ QRectF MapPanel::uncoveredMapPart() const
         padLeft = std::min(padLeft, qreal(control->geometry().left() - Map1->mapTo(this, QPoint()).x()));
     free.setRight(padLeft);
     const QRectF legend = Map1->legendBox();
-    if (!legend.isEmpty()) {
-        QRectF beside = free, above = free;
-        beside.setLeft(std::max(free.left(), legend.right()));
-        above.setBottom(std::min(free.bottom(), legend.top()));
-        free = beside.width() * beside.height() > above.width() * above.height() ? beside : above;
+    if (!legend.isEmpty() && legend.intersects(free)) {
+        QRectF sides[] = {free, free, free, free};
+        sides[0].setLeft(std::max(free.left(), legend.right()));
+        sides[1].setRight(std::min(free.right(), legend.left()));
+        sides[2].setBottom(std::min(free.bottom(), legend.top()));
+        sides[3].setTop(std::max(free.top(), legend.bottom()));
+        const auto area = [](const QRectF& r) { return r.isValid() ? r.width() * r.height() : 0.0; };
+        free = *std::max_element(std::begin(sides), std::end(sides),
+                                 [&](const QRectF& a, const QRectF& b) { return area(a) < area(b); });
     }
     return free;
 }

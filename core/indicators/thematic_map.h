@@ -4,6 +4,7 @@
 #include "core/indicators/colour_ramps.h"
 #include "core/indicators/indicator_catalogue.h"
 #include "core/indicators/legend.h"
+#include "core/indicators/legend_box.h"
 #include "core/report/municipality_directory.h"
 #include "core/text/number_text.h"
 
@@ -47,7 +48,5 @@ void showDepartments(MapModel& map);
 // The lines under the legend's classes: the source, and for the sample data the note that it is.
 QStringList legendNotes(const ThematicMap& thematic);
 
-// The legend box: title, unit, each class with its colour, "Sin datos" and the notes, with the
-// given corner at the point. Returns the box drawn.
-QRectF drawLegend(QPainter& painter, const ThematicMap& thematic, const QPointF& anchor,
-                  Qt::Corner corner = Qt::TopLeftCorner);
+// The colour of the hatching of municipalities without a value, on the map and in the legend.
+QColor legendHatchColour();

@@ -11,6 +11,7 @@
 struct Feature {
     QStringList attributes;
     std::shared_ptr<const ShapeGeometry> shape; // never null; a feature without geometry has no parts
+    QPointF labelPoint; // inside the shape, where its name is written; a point's own place
 };
 
 // A geographic dataset held in memory: read once, then only read.

@@ -17,4 +17,12 @@ MapSymbol highlightSymbol()
     return symbol;
 }
 
+MapSymbol highlightHaloSymbol()
+{
+    MapSymbol symbol = highlightSymbol();
+    symbol.size += 4;
+    symbol.outlineColor = Qt::white;
+    return symbol;
+}
+
 } // namespace draw_rules

@@ -25,5 +25,7 @@ double scaleRatio(const MapRectangle& extent, const MapRectangle& fullExtent);
 
 // The selected municipality's outline: red, 3 pixels, not filled.
 MapSymbol highlightSymbol();
+// Drawn under it: a white line two pixels wider on each side, so that the red shows on red fills.
+MapSymbol highlightHaloSymbol();
 
 } // namespace draw_rules

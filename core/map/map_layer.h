@@ -31,6 +31,11 @@ public:
     const LabelRenderer* labelRenderer() const { return labelRenderer_.get(); }
     const ThematicRenderer* thematicRenderer() const { return thematicRenderer_.get(); }
 
+    // Names written inside a polygon layer's features once a feature is wider on screen than its
+    // name, whatever renderer colours them; none by default.
+    void setAreaLabels(std::shared_ptr<LabelRenderer> labels) { areaLabels_ = std::move(labels); }
+    const LabelRenderer* areaLabels() const { return areaLabels_.get(); }
+
     bool visible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
     // A detail layer shows only while the scale ratio (the extent's width over the full extent's)
@@ -54,6 +59,7 @@ private:
     std::shared_ptr<ValueMapRenderer> valueRenderer_;
     std::shared_ptr<LabelRenderer> labelRenderer_;
     std::shared_ptr<ThematicRenderer> thematicRenderer_;
+    std::shared_ptr<LabelRenderer> areaLabels_;
     bool visible_ = true;
     std::optional<double> largestScaleRatio_;
 };

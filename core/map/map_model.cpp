@@ -9,9 +9,12 @@
 void renderMap(QPainter& painter, const MapModel& map)
 {
     const Viewport view = map.viewport();
-    renderMap(painter, view, map.layers());
-    if (!map.highlight().isEmpty() && view.isValid())
-        ShapePainter(painter, view).drawPolygon(*map.highlight().geometry(), draw_rules::highlightSymbol());
+    renderMap(painter, view, map.layers(), {map.labelsKeptClear(), map.highlight().geometry()});
+    if (!map.highlight().isEmpty() && view.isValid()) {
+        ShapePainter shapes(painter, view);
+        shapes.drawHalo(*map.highlight().geometry(), draw_rules::highlightHaloSymbol());
+        shapes.drawPolygon(*map.highlight().geometry(), draw_rules::highlightSymbol());
+    }
 }
 
 QImage renderMapImage(const MapModel& map, qreal devicePixelRatio)

@@ -6,6 +6,8 @@
 #include "core/map/viewport.h"
 
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QSize>
 
 class QPainter;
@@ -29,6 +31,10 @@ public:
     Viewport viewport() const { return Viewport(requested_, QSizeF(size_)); }
     MapPoint toMapPoint(double x, double y) const { return viewport().toMapPoint(QPointF(x, y)); }
 
+    // Window rectangles that overlays cover: no label is written there.
+    void setLabelsKeptClear(const QList<QRectF>& rectangles) { keptClear_ = rectangles; }
+    const QList<QRectF>& labelsKeptClear() const { return keptClear_; }
+
     // Empty for none.
     void setHighlight(const MapPolygon& shape) { highlight_ = shape; }
     const MapPolygon& highlight() const { return highlight_; }
@@ -38,9 +44,10 @@ private:
     MapRectangle requested_;
     QSize size_;
     MapPolygon highlight_;
+    QList<QRectF> keptClear_;
 };
 
-// Draws the map as it is now: the layers shown at its scale, then the highlight.
+// Draws the map as it is now: the layers shown at its scale, their labels, then the highlight.
 void renderMap(QPainter& painter, const MapModel& map);
 // The same, into a new opaque image on white, sized for the device pixel ratio.
 QImage renderMapImage(const MapModel& map, qreal devicePixelRatio = 1);

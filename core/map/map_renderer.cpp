@@ -1,24 +1,15 @@
 #include "core/map/map_renderer.h"
 
 #include "core/map/draw_rules.h"
-
 #include "core/map/shape_painter.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QSet>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// Text smaller than this on screen cannot be read, so no label is drawn smaller.
-constexpr double kSmallestLabelPixels = 7.0;
-// Labels are measured before they are placed; this many heights beyond the window they cannot show.
-constexpr double kLabelReachInHeights = 12;
 
 // Which renderer gives a feature its symbol, and the fields it reads, found once a drawing.
 struct SymbolChoice {
@@ -51,53 +42,6 @@ struct SymbolChoice {
         return valueClass < 0 ? values->unclassifiedSymbol() : values->symbol(valueClass);
     }
 };
-
-QPointF labelAnchor(const Feature& feature)
-{
-    const ShapeGeometry& shape = *feature.shape;
-    if (shape.kind() == ShapeKind::Point && !shape.detail().vertices.empty())
-        return shape.detail().vertices.front();
-    const MapPoint centre = shape.bounds().center();
-    return {centre.x, centre.y};
-}
-
-void drawLabels(QPainter& painter, ShapePainter& shapes, const Viewport& view, const MapLayer& layer)
-{
-    const LabelRenderer& renderer = *layer.labelRenderer();
-    const Dataset& dataset = *layer.dataset();
-    const int field = dataset.fieldIndex(renderer.field());
-    if (field < 0)
-        return;
-    const TextSymbol& symbol = renderer.symbol(0);
-    QFont font = symbol.font();
-    if (symbol.height() > 0) {
-        const double pixels = std::max(kSmallestLabelPixels, symbol.height() / view.unitsPerPixel());
-        font.setPixelSize(static_cast<int>(std::lround(pixels)));
-    }
-    const QFontMetricsF metrics(font);
-    const double reach = metrics.height() * kLabelReachInHeights;
-    const double lift = (dataset.kind == ShapeKind::Point ? layer.symbol().size / 2.0 : 0) + metrics.descent() + 1;
-    painter.setFont(font);
-    painter.setPen(symbol.color());
-
-    QSet<QString> written;
-    const QSet<qsizetype>& silenced = renderer.silencedFeatures();
-    for (std::size_t index = 0; index < dataset.features.size(); ++index) {
-        const Feature& feature = dataset.features[index];
-        const QString& text = feature.attributes[field];
-        if (text.isEmpty() || feature.shape->bounds().isNull() || silenced.contains(qsizetype(index)))
-            continue;
-        const QPointF anchor = shapes.toPixel(labelAnchor(feature));
-        if (!shapes.pixelInWindow(anchor, reach))
-            continue;
-        if (!renderer.allowDuplicates()) {
-            if (written.contains(text))
-                continue;
-            written.insert(text);
-        }
-        painter.drawText(QPointF(anchor.x() - metrics.horizontalAdvance(text) / 2, anchor.y() - lift), text);
-    }
-}
 
 // One path per symbol: a few large drawings cost far less than one per feature.
 void drawPolygons(ShapePainter& shapes, const SymbolChoice& symbols, const Dataset& dataset)
@@ -137,25 +81,20 @@ void drawLinesAndPoints(ShapePainter& shapes, const SymbolChoice& symbols, const
 void drawLayer(QPainter& painter, const Viewport& view, const MapLayer& layer)
 {
     const Dataset* dataset = layer.dataset();
-    if (!dataset)
+    const LabelRenderer* labels = layer.labelRenderer();
+    if (!dataset || (labels && !labels->drawBackground()))
         return;
     ShapePainter shapes(painter, view);
-    const LabelRenderer* labels = layer.labelRenderer();
-    const bool drawSymbols = !labels || labels->drawBackground();
-    if (drawSymbols) {
-        const SymbolChoice symbols(layer, *dataset);
-        if (dataset->kind == ShapeKind::Polygon)
-            drawPolygons(shapes, symbols, *dataset);
-        else
-            drawLinesAndPoints(shapes, symbols, *dataset);
-    }
-    if (labels)
-        drawLabels(painter, shapes, view, layer);
+    const SymbolChoice symbols(layer, *dataset);
+    if (dataset->kind == ShapeKind::Polygon)
+        drawPolygons(shapes, symbols, *dataset);
+    else
+        drawLinesAndPoints(shapes, symbols, *dataset);
 }
 
 } // namespace
 
-void renderMap(QPainter& painter, const Viewport& view, const LayerCollection& layers)
+void renderMap(QPainter& painter, const Viewport& view, const LayerCollection& layers, const LabelContext& labels)
 {
     if (!view.isValid())
         return;
@@ -165,4 +104,5 @@ void renderMap(QPainter& painter, const Viewport& view, const LayerCollection& l
         if (layer.shownAt(ratio))
             drawLayer(painter, view, layer);
     }
+    drawLabels(painter, mapLabels(view, layers, labels));
 }

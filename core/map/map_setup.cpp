@@ -41,12 +41,14 @@ const DepartmentClass kDepartments[] = {
 
 const char kLabelFont[] = "Calibri";
 const char kTownField[] = "PUEBLOS";
+const char kTownRankField[] = "POBLACION"; // used where the data has it
 const int kTownPointSize = 8;
-const double kTownHeightShare = 0.0007;
 const char kCapitalField[] = "COMUNIDAD";
 const int kCapitalPointSize = 10;
-const double kCapitalHeightShare = 0.0015;
 const quint32 kCapitalTextColour = 0x122E15;
+const char kMunicipalityNameField[] = "MUNICIPIO";
+const int kMunicipalityPointSize = 8;
+const QColor kMunicipalityTextColour(0x50, 0x50, 0x50);
 // A town this close to a capital of the same name is that capital (map units: degrees).
 const double kSamePlace = 0.02;
 
@@ -134,7 +136,7 @@ void SetLabelRenderers(MapModel& map)
     townLabels->setDrawBackground(true);
     townLabels->setAllowDuplicates(true);
     townLabels->setField(QString::fromLatin1(kTownField));
-    townLabels->symbol(0).setHeight(map.extent().height() * kTownHeightShare);
+    townLabels->setRankField(QString::fromLatin1(kTownRankField));
     townLabels->symbol(0).setFont(font);
 
     font.setPointSize(kCapitalPointSize);
@@ -146,8 +148,16 @@ void SetLabelRenderers(MapModel& map)
     capitalLabels->setDrawBackground(true);
     capitalLabels->setField(QString::fromLatin1(kCapitalField));
     capitalLabels->symbol(0).setColor(windowsColor(kCapitalTextColour));
-    capitalLabels->symbol(0).setHeight(map.extent().height() * kCapitalHeightShare);
     capitalLabels->symbol(0).setFont(font);
 
     townLabels->setSilencedFeatures(townsThatAreCapitals(towns.dataset(), capitals.dataset()));
+
+    QFont areaFont(QString::fromLatin1(kLabelFont));
+    areaFont.setPointSize(kMunicipalityPointSize);
+    areaFont.setItalic(true);
+    auto municipalityNames = std::make_shared<LabelRenderer>();
+    municipalityNames->setField(QString::fromLatin1(kMunicipalityNameField));
+    municipalityNames->symbol(0).setFont(areaFont);
+    municipalityNames->symbol(0).setColor(kMunicipalityTextColour);
+    map.layers().item(QString::fromLatin1(layer_names::Municipalities)).setAreaLabels(municipalityNames);
 }

@@ -13,5 +13,6 @@ bool setUpMunicipalityMap(MapModel& map, const QString& dataFolder);
 
 // The municipalities' fill by the department field, lakes and salt flats in their own colours.
 void SetDepartmentRenderer(MapModel& map);
-// Town and capital names; their heights are fixed in map units from the extent shown now.
+// Town and capital names, and the municipalities' names inside them, each at its font's size on
+// screen at every zoom.
 void SetLabelRenderers(MapModel& map);

@@ -164,6 +164,27 @@ void ShapePainter::drawPolygon(const ShapeGeometry& shape, const MapSymbol& symb
         fillAndOutline(path, symbol);
 }
 
+// One-pixel lines shifted across the width: a wide pen's stroker costs more than the whole
+// map on a municipality of many vertices.
+void ShapePainter::drawHalo(const ShapeGeometry& shape, const MapSymbol& symbol)
+{
+    QPainterPath path;
+    if (!addPolygon(shape, path))
+        return;
+    const int reach = symbol.size / 2;
+    for (int dx = -reach; dx <= reach; ++dx) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            if (std::max(std::abs(dx), std::abs(dy)) < reach - 1)
+                continue; // inside the band the outer lines already cover
+            const QPainterPath shifted = path.translated(dx, dy);
+            if (!drawOpaqueHairlines(painter_, shifted, symbol.outlineColor)) {
+                fillAndOutline(path, symbol);
+                return;
+            }
+        }
+    }
+}
+
 void ShapePainter::drawLine(const ShapeGeometry& shape, const MapSymbol& symbol)
 {
     if (!inView(shape.bounds()))

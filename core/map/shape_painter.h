@@ -34,6 +34,8 @@ public:
     // fillAndOutline for several paths: every fill first, so that no fill covers a neighbour's
     // outline, then the outlines.
     void fillsThenOutlines(const std::vector<std::pair<const MapSymbol*, QPainterPath>>& fills);
+    // The outline as wide as the symbol's size, in its outline colour, not filled.
+    void drawHalo(const ShapeGeometry& shape, const MapSymbol& symbol);
     void drawLine(const ShapeGeometry& shape, const MapSymbol& symbol);
     void drawMarkers(const ShapeGeometry& shape, const MapSymbol& symbol);
 

@@ -4,6 +4,7 @@
 #include "core/records/file_stamp.h"
 
 #include <gdal_priv.h>
+#include <ogr_api.h>
 #include <ogrsf_frmts.h>
 
 #include <QFileInfo>
@@ -126,6 +127,28 @@ VertexParts partsOf(const OGRGeometry* geometry, ShapeKind kind)
     return parts;
 }
 
+// A point inside the shape, found once: a concave or ringed municipality's centre can lie
+// outside it. Without GEOS, or when it fails, the centre of the bounds.
+QPointF labelPointOf(const OGRGeometry* geometry, const ShapeGeometry& shape)
+{
+    const MapPoint centre = shape.bounds().center();
+    const QPointF fallback(centre.x, centre.y);
+    if (shape.kind() == ShapeKind::Point)
+        return shape.detail().vertices.empty() ? fallback : shape.detail().vertices.front();
+    if (!geometry || shape.kind() != ShapeKind::Polygon || shape.detail().vertices.empty()
+        || !OGRGeometryFactory::haveGEOS())
+        return fallback;
+    const bool failedBefore = CPLGetLastErrorType() >= CE_Failure;
+    OGRGeometryH found = OGR_G_PointOnSurface(OGRGeometry::ToHandle(const_cast<OGRGeometry*>(geometry)));
+    QPointF point = fallback;
+    if (found && !OGR_G_IsEmpty(found))
+        point = QPointF(OGR_G_GetX(found, 0), OGR_G_GetY(found, 0));
+    OGR_G_DestroyGeometry(found);
+    if (!failedBefore)
+        CPLErrorReset(); // a shape GEOS cannot handle is still a shape the map draws
+    return point;
+}
+
 QStringList attributesOf(const OGRFeature& feature, int fieldCount)
 {
     QStringList attributes;
@@ -160,7 +183,8 @@ std::shared_ptr<const Dataset> readShapefileNow(const QString& path, const QStri
     for (OGRFeatureUniquePtr feature(layer->GetNextFeature()); feature; feature.reset(layer->GetNextFeature())) {
         auto shape = std::make_shared<ShapeGeometry>(dataset->kind, partsOf(feature->GetGeometryRef(), dataset->kind));
         dataset->extent = dataset->extent.united(shape->bounds());
-        dataset->features.push_back({attributesOf(*feature, dataset->fieldNames.size()), shape});
+        const QPointF labelPoint = labelPointOf(feature->GetGeometryRef(), *shape);
+        dataset->features.push_back({attributesOf(*feature, dataset->fieldNames.size()), shape, labelPoint});
         shapes.push_back(std::move(shape));
     }
     if (errors.failed())

@@ -26,21 +26,18 @@ struct MapSymbol {
     QColor hatchColor = Qt::black;
 };
 
-// How a label's text is drawn. The height is in map units, so labels keep their size on the
-// ground as the map zooms; the font gives the face, weight and slant.
+// How a label's text is drawn: the font's face, weight, slant and size, the same on screen at
+// every zoom, so that a label stays readable.
 class TextSymbol {
 public:
     QColor color() const { return color_; }
     void setColor(const QColor& color) { color_ = color; }
-    double height() const { return height_; }
-    void setHeight(double height) { height_ = height; }
     QFont font() const { return font_; }
     // The symbol keeps its own copy: later changes to the caller's font do not reach it.
     void setFont(const QFont& font) { font_ = font; }
 
 private:
     QColor color_ = Qt::black;
-    double height_ = 0;
     QFont font_;
 };
 
@@ -83,6 +80,9 @@ public:
     // Second option: a text already written in a drawing is written again for another feature.
     bool allowDuplicates() const { return allowDuplicates_; }
     void setAllowDuplicates(bool on) { allowDuplicates_ = on; }
+    // A numeric field: where labels collide, the larger value's stays. Without it, the first feature's.
+    QString rankField() const { return rankField_; }
+    void setRankField(const QString& field) { rankField_ = field; }
     // Features (by index in the layer's dataset) whose label another layer already writes.
     const QSet<qsizetype>& silencedFeatures() const { return silencedFeatures_; }
     void setSilencedFeatures(QSet<qsizetype> features) { silencedFeatures_ = std::move(features); }
@@ -92,6 +92,7 @@ public:
 
 private:
     QString field_;
+    QString rankField_;
     bool drawBackground_ = false;
     bool allowDuplicates_ = false;
     QSet<qsizetype> silencedFeatures_;

@@ -78,7 +78,7 @@ TEST_F(ThematicMapTest, LegendTellsTitleUnitClassesMissingValuesAndSource)
     const QRectF box = drawLegend(painter, thematic, QPointF(10, 10));
     painter.end();
     EXPECT_TRUE(QRectF(image.rect()).contains(box));
-    EXPECT_GT(box.height(), 20.0 * (thematic.legend.size() + 3)) << "a line each: title, unit, classes, source";
+    EXPECT_GT(box.height(), 15.0 * (thematic.legend.size() + 3)) << "a line each: title, unit, classes, source";
     QSet<QRgb> drawn;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

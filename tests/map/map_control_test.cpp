@@ -146,4 +146,53 @@ TEST_F(MapControlTest, FlashRunsOnTheEventLoopAndLeavesTheMapAsItWas)
     EXPECT_EQ(colourAt(map_.grab().toImage(), map_, 25, 2), potosi);
 }
 
+// A drag that starts on the legend moves it and leaves the map where it was; its toggle
+// collapses it to the title line and opens it again.
+TEST_F(MapControlTest, TheLegendMovesByDragAndCollapsesToItsTitle)
+{
+    ThematicMap thematic;
+    thematic.indicator.title = QStringLiteral("Eventos");
+    thematic.indicator.unit = QStringLiteral("eventos");
+    thematic.indicator.source = QStringLiteral("Prueba");
+    thematic.legend = {{QStringLiteral("1 – 2"), QColor(255, 255, 178)}, {QStringLiteral("3 – 9"), QColor(189, 0, 38)}};
+    map_.resize(600, 400);
+    map_.setLegend(thematic);
+    shown(map_);
+    const QRectF placed = map_.legendBox();
+    ASSERT_FALSE(placed.isEmpty());
+    ASSERT_TRUE(QRectF(map_.rect()).contains(placed));
+    const MapRectangle extent = map_.Extent();
+    QSignalSpy presses(&map_, &MapControl::mousePressed);
+
+    const QPoint grab = placed.center().toPoint() + QPoint(0, 8);
+    const QPoint target(300, 200);
+    sendMouse(map_, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(map_, QEvent::MouseMove, (grab + target) / 2, Qt::NoButton, Qt::LeftButton);
+    sendMouse(map_, QEvent::MouseMove, target, Qt::NoButton, Qt::LeftButton);
+    sendMouse(map_, QEvent::MouseButtonRelease, target, Qt::LeftButton);
+    shown(map_);
+    EXPECT_EQ(map_.legendBox().topLeft(), placed.topLeft() + QPointF(target - grab));
+    EXPECT_EQ(map_.legendBox().size(), placed.size());
+    EXPECT_EQ(presses.count(), 0) << "neither a pan nor an identify";
+    EXPECT_DOUBLE_EQ(map_.Extent().west(), extent.west());
+    EXPECT_DOUBLE_EQ(map_.Extent().north(), extent.north());
+
+    const QRectF moved = map_.legendBox();
+    const QPoint toggle = legendToggle(moved).center().toPoint();
+    sendMouse(map_, QEvent::MouseButtonPress, toggle, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(map_, QEvent::MouseButtonRelease, toggle, Qt::LeftButton);
+    EXPECT_TRUE(map_.legendCollapsed());
+    EXPECT_LT(map_.legendBox().height(), moved.height() / 2);
+    EXPECT_TRUE(moved.contains(map_.legendBox())) << "it folds in its place";
+
+    const QPoint again = legendToggle(map_.legendBox()).center().toPoint();
+    sendMouse(map_, QEvent::MouseButtonPress, again, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(map_, QEvent::MouseButtonRelease, again, Qt::LeftButton);
+    EXPECT_FALSE(map_.legendCollapsed());
+    EXPECT_EQ(map_.legendBox(), moved);
+
+    map_.setLegend(std::nullopt);
+    EXPECT_TRUE(map_.legendBox().isEmpty());
+}
+
 } // namespace

@@ -179,6 +179,11 @@ TEST(DrawRules, HighlightIsARedThreePixelOutline)
     EXPECT_EQ(symbol.size, 3);
     EXPECT_EQ(symbol.outlineColor, QColor(255, 0, 0));
     EXPECT_EQ(symbol.color, QColor(0, 255, 255));
+
+    const MapSymbol halo = draw_rules::highlightHaloSymbol();
+    EXPECT_EQ(halo.style, MapSymbol::TransparentFill);
+    EXPECT_EQ(halo.outlineColor, QColor(Qt::white));
+    EXPECT_EQ(halo.size, symbol.size + 4) << "two white pixels on each side of the red";
 }
 
 TEST(PointerReadout, FourDecimalsWithTheUsersSeparator)

@@ -11,6 +11,9 @@
 #include <QFontInfo>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+#include <memory>
+
 namespace {
 
 using map_test::colourAt;
@@ -86,19 +89,14 @@ TEST_F(MapSetUp, ColoursMunicipalitiesByTheElevenDepartmentValues)
     EXPECT_EQ(renderer->classOf("Lago"), -1);
 }
 
-TEST_F(MapSetUp, LabelsTownsAndCapitalsInMapUnitsOfTheSetUpExtent)
+TEST_F(MapSetUp, LabelsTownsCapitalsAndMunicipalitiesInFontsOfAFixedSize)
 {
-    map_.setSize(QSize(300, 400)); // a taller window: the extent is taller than the data
     ASSERT_TRUE(setUpMunicipalityMap(map_, bases()));
-    const double height = map_.extent().height();
-    EXPECT_DOUBLE_EQ(height, 40);
-
     const LabelRenderer* towns = map_.layers().item("poblaciones").labelRenderer();
     ASSERT_NE(towns, nullptr);
     EXPECT_EQ(towns->field(), "PUEBLOS");
     EXPECT_TRUE(towns->drawBackground());
     EXPECT_TRUE(towns->allowDuplicates());
-    EXPECT_DOUBLE_EQ(towns->symbol(0).height(), 0.0007 * height);
     EXPECT_EQ(towns->symbol(0).font().family(), "Calibri");
     EXPECT_EQ(towns->symbol(0).font().pointSize(), 8);
     EXPECT_FALSE(towns->symbol(0).font().bold());
@@ -109,14 +107,19 @@ TEST_F(MapSetUp, LabelsTownsAndCapitalsInMapUnitsOfTheSetUpExtent)
     EXPECT_EQ(capitals->field(), "COMUNIDAD");
     EXPECT_TRUE(capitals->drawBackground());
     EXPECT_FALSE(capitals->allowDuplicates());
-    EXPECT_DOUBLE_EQ(capitals->symbol(0).height(), 0.0015 * height);
     EXPECT_EQ(capitals->symbol(0).font().pointSize(), 10);
     EXPECT_TRUE(capitals->symbol(0).font().bold());
     EXPECT_EQ(capitals->symbol(0).color(), QColor(21, 46, 18));
     EXPECT_EQ(QFontInfo(capitals->symbol(0).font()).family(), "Carlito") << "Calibri's metric twin on Debian";
+
+    const LabelRenderer* names = map_.layers().item("municipios").areaLabels();
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->field(), "MUNICIPIO");
+    EXPECT_EQ(names->symbol(0).font().pointSize(), 8);
+    EXPECT_NE(map_.layers().item("municipios").valueRenderer(), nullptr) << "the names leave the colours as they were";
 }
 
-TEST_F(MapSetUp, LabelsAreNeverTooSmallToReadAndCapitalsAreWrittenOnce)
+TEST_F(MapSetUp, LabelsAreReadableAtTheWholeCountryAndCapitalsAreWrittenOnce)
 {
     // A town that is the capital itself, one of the same name elsewhere, and an ordinary town.
     fixture::writeShapefile(bases(), "poblaciones", fixture::Kind::Point, {"PUEBLOS"},
@@ -125,24 +128,51 @@ TEST_F(MapSetUp, LabelsAreNeverTooSmallToReadAndCapitalsAreWrittenOnce)
     const LabelRenderer* towns = map_.layers().item("poblaciones").labelRenderer();
     EXPECT_EQ(towns->silencedFeatures(), QSet<qsizetype>{1});
 
-    // At the full extent a label's own height is a fraction of a pixel; it is written at 7 pixels.
     for (const char* hidden : {"municipios", "caminos", "rios_menores", "capitalesdep"})
         map_.layers().item(hidden).setVisible(false);
     map_.layers().item("poblaciones").setLargestScaleRatio({});
     const QImage image = renderMapImage(map_);
     const Viewport view = map_.viewport();
     const QPoint town = view.toPixel(2, 2).toPoint();
-    int top = town.y(), bottom = -1;
-    for (int y = std::max(0, town.y() - 20); y < town.y() - 2; ++y) {
-        for (int x = std::max(0, town.x() - 30); x < std::min(image.width(), town.x() + 30); ++x) {
-            if (image.pixelColor(x, y).lightness() < 100) {
+    int top = town.y() + 30, bottom = -1;
+    for (int y = std::max(0, town.y() - 30); y < std::min(image.height(), town.y() + 30); ++y) {
+        for (int x = std::max(0, town.x() - 80); x < std::min(image.width(), town.x() + 80); ++x) {
+            const bool marker = std::abs(x - town.x()) <= 4 && std::abs(y - town.y()) <= 4;
+            if (!marker && image.pixelColor(x, y).lightness() < 100) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
         }
     }
     ASSERT_GE(bottom, 0) << "no label written";
-    EXPECT_GE(bottom - top + 1, 5) << "the label's letters are too small to read";
+    EXPECT_GE(bottom - top + 1, 7) << "the label's letters are too small to read";
+}
+
+// The selection's red outline keeps a white line on each side, so that it shows on a red ramp.
+TEST_F(MapSetUp, TheSelectionsOutlineHasAWhiteHaloOnRedFills)
+{
+    ASSERT_TRUE(setUpMunicipalityMap(map_, bases()));
+    map_.setSize(QSize(600, 400)); // 20 pixels a map unit
+    auto red = std::make_shared<ValueMapRenderer>();
+    red->setField("DEPARTAM_1");
+    red->setValueCount(2);
+    for (int i = 0; i < 2; ++i) {
+        red->setValue(i, i == 0 ? "Potosi" : QString::fromUtf8("Potosí"));
+        red->symbol(i).color = QColor(200, 0, 0);
+        red->symbol(i).outlineColor = QColor(200, 0, 0);
+    }
+    MapLayer& municipalities = map_.layers().item("municipios");
+    municipalities.setRenderer(red);
+    municipalities.setAreaLabels(nullptr);
+    map_.setHighlight(municipalities.featuresWhere("MUNICIPIO", fixture::QuotedName).at(0).polygon());
+    const QImage image = renderMapImage(map_);
+    const QPoint edge = map_.viewport().toPixel(20, 5).toPoint(); // the border with the other red square
+    const struct {
+        int dx;
+        QColor colour;
+    } across[] = {{-8, QColor(200, 0, 0)}, {-2, Qt::white}, {0, QColor(255, 0, 0)}, {2, Qt::white}, {8, QColor(200, 0, 0)}};
+    for (const auto& c : across)
+        EXPECT_EQ(image.pixelColor(edge + QPoint(c.dx, 0)), c.colour) << c.dx << " pixels across the outline";
 }
 
 TEST_F(MapSetUp, DrawsFillsByClassHolesAndLayersInOrder)

@@ -1,5 +1,6 @@
 // ruvel-informe: the municipal report workbooks, without a window.
 #include "core/indicators/indicator_reader.h"
+#include "core/indicators/legend_place.h"
 #include "core/indicators/thematic_map.h"
 #include "core/map/map_model.h"
 #include "core/map/map_setup.h"
@@ -57,7 +58,7 @@ void prepareFile(const QString& path)
     requireWritable(path);
 }
 
-// The whole country coloured by the indicator, with the legend in the lower left corner.
+// The whole country coloured by the indicator, with its legend.
 // Throws std::runtime_error, naming the file, when it cannot be written.
 void writeThematicMap(const InformeOptions& options, const ThematicMap& thematic)
 {
@@ -68,10 +69,14 @@ void writeThematicMap(const InformeOptions& options, const ThematicMap& thematic
         throw std::runtime_error(
             cannotWriteMessage(options.mapPath, QStringLiteral("no se pudo leer la capa de municipios")).toStdString());
     showThematicMap(map, thematic);
+    // The legend goes where it hides least of the country; the map is drawn again with no label under it.
+    const qreal margin = 16;
+    const LegendPlace place =
+        chooseLegendPlace(legendSize(thematic), QRectF(QPointF(), QSizeF(map.size())), {}, renderMapImage(map), {}, margin);
+    map.setLabelsKeptClear({place.box});
     QImage image = renderMapImage(map);
     QPainter painter(&image);
-    const qreal margin = 16;
-    drawLegend(painter, thematic, QPointF(margin, image.height() - margin), Qt::BottomLeftCorner);
+    drawLegend(painter, thematic, place.box.topLeft());
     painter.end();
     if (!image.save(options.mapPath, "PNG"))
         throw std::runtime_error(cannotWriteMessage(options.mapPath, QStringLiteral("no se pudo guardar la imagen")).toStdString());
