@@ -1,3 +1,4 @@
+#include "core/records/record_index.h"
 #include "tests/sheets/fake_panel_host.h"
 #include "tests/sheets/record_fixture.h"
 #include "tests/sheets/sheet_dump.h"
@@ -30,6 +31,9 @@ protected:
         lineFile("evento", events).writeTo(folder_.file("bases/eventos.verid"));
         lineFile("decreto", decrees).writeTo(folder_.file("bases/emergencia.verid"));
         lineFile("indicador", indicators).writeTo(folder_.file("bases/indicadoresriesgo.verid"));
+        // The cases rewrite the files within a millisecond at the same size, which the index cache
+        // cannot tell from unchanged files; a person replacing a data file is never that quick.
+        sharedRecordIndexes().clear();
         host_.folder = folder_.path();
         host_.load();
         return host_.sheet(PanelTab::Risk);
