@@ -83,7 +83,12 @@ int SheetGrid::frozenRowCount() const
     int height = 0;
     for (int row = 0; row < rows; ++row)
         height += sheet().rowHeight(row);
-    return height * 2 <= contentsRect().height() ? rows : 0;
+    int whole = 0;
+    for (int row = 0; row < sheet().rowCount(); ++row)
+        whole += sheet().rowHeight(row);
+    // Nothing to freeze where the whole sheet is in sight.
+    const int room = contentsRect().height() - horizontalScrollBar()->sizeHint().height();
+    return whole > room && height * 2 <= room ? rows : 0;
 }
 
 int SheetGrid::frozenColumnCount() const
@@ -92,7 +97,11 @@ int SheetGrid::frozenColumnCount() const
     int width = 0;
     for (int column = 0; column < columns; ++column)
         width += sheet().columnWidth(column);
-    return width * 2 <= contentsRect().width() ? columns : 0;
+    int whole = 0;
+    for (int column = 0; column <= lastShownColumn(); ++column)
+        whole += sheet().columnWidth(column);
+    const int room = contentsRect().width() - verticalScrollBar()->sizeHint().width();
+    return whole > room && width * 2 <= room ? columns : 0;
 }
 
 int SheetGrid::lastShownColumn() const
@@ -145,8 +154,8 @@ void SheetGrid::updateGeometries()
     hideUnusedColumns();
     SheetView::updateGeometries();
     const QRect body = viewport()->geometry();
-    const int height = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
-    const int width = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+    const int height = !horizontalHeader()->isHidden() ? horizontalHeader()->maximumHeight() : 0;
+    const int width = !verticalHeader()->isHidden() ? verticalHeader()->maximumWidth() : 0;
     frozenRows_->setGeometry(body.left(), body.top() - height, body.width(), height);
     frozenColumns_->setGeometry(body.left() - width, body.top(), width, body.height());
     frozenCorner_->setGeometry(body.left() - width, body.top() - height, width, height);
@@ -154,11 +163,17 @@ void SheetGrid::updateGeometries()
         view->raise();
 
     QScrollBar* across = horizontalScrollBar();
-    const int firstColumn = frozenColumns_->isVisible() ? sheet().frozenColumns() : 0;
+    const int firstColumn = !frozenColumns_->isHidden() ? sheet().frozenColumns() : 0;
     across->setRange(firstColumn, std::max(firstColumn, across->maximum()));
     QScrollBar* down = verticalScrollBar();
-    const int firstRow = frozenRows_->isVisible() ? sheet().frozenRows() : 0;
+    const int firstRow = !frozenRows_->isHidden() ? sheet().frozenRows() : 0;
     down->setRange(firstRow, std::max(firstRow, down->maximum()));
+    // At its last step the view aligns its last row with its bottom, which would lift a
+    // body shorter than the view off its place under the frozen rows.
+    if (down->maximum() == down->minimum())
+        verticalHeader()->setOffsetToSectionPosition(firstRow);
+    if (across->maximum() == across->minimum())
+        horizontalHeader()->setOffsetToSectionPosition(firstColumn);
     frozenRows_->horizontalScrollBar()->setValue(across->value());
     frozenColumns_->verticalScrollBar()->setValue(down->value());
 }
@@ -167,7 +182,7 @@ void SheetGrid::resizeEvent(QResizeEvent* event)
 {
     SheetView::resizeEvent(event);
     // Whether the frozen parts fit depends on the grid's size.
-    if (frozenRows_->isVisible() != (frozenRowCount() > 0) || frozenColumns_->isVisible() != (frozenColumnCount() > 0))
+    if (frozenRows_->isHidden() == (frozenRowCount() > 0) || frozenColumns_->isHidden() == (frozenColumnCount() > 0))
         layOutFrozenViews();
 }
 
