@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -129,6 +130,8 @@ void SheetGrid::hideUnusedColumns()
 // they make the room the frozen views cover.
 void SheetGrid::layOutFrozenViews()
 {
+    if (arranging_)
+        return;
     const int rows = frozenRowCount();
     const int columns = frozenColumnCount();
     int height = 0;
@@ -137,13 +140,16 @@ void SheetGrid::layOutFrozenViews()
     int width = 0;
     for (int column = 0; column < columns; ++column)
         width += sheet().columnWidth(column);
-    horizontalHeader()->setFixedHeight(height);
-    horizontalHeader()->setVisible(rows > 0);
-    verticalHeader()->setFixedWidth(width);
-    verticalHeader()->setVisible(columns > 0);
-    frozenRows_->setVisible(rows > 0);
-    frozenColumns_->setVisible(columns > 0);
-    frozenCorner_->setVisible(rows > 0 && columns > 0);
+    {
+        const QScopedValueRollback arranging(arranging_, true);
+        horizontalHeader()->setFixedHeight(height);
+        horizontalHeader()->setVisible(rows > 0);
+        verticalHeader()->setFixedWidth(width);
+        verticalHeader()->setVisible(columns > 0);
+        frozenRows_->setVisible(rows > 0);
+        frozenColumns_->setVisible(columns > 0);
+        frozenCorner_->setVisible(rows > 0 && columns > 0);
+    }
     updateGeometries();
 }
 
@@ -151,6 +157,10 @@ void SheetGrid::layOutFrozenViews()
 // sheet's last row and the last column its texts reach come into sight: the columns past them are hidden.
 void SheetGrid::updateGeometries()
 {
+    // Hiding columns and setting ranges and offsets lay the view out again.
+    if (arranging_)
+        return SheetView::updateGeometries();
+    const QScopedValueRollback arranging(arranging_, true);
     hideUnusedColumns();
     SheetView::updateGeometries();
     const QRect body = viewport()->geometry();
@@ -188,9 +198,12 @@ void SheetGrid::resizeEvent(QResizeEvent* event)
 
 bool SheetGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    // The wheel over a frozen part scrolls the grid.
-    if (event->type() == QEvent::Wheel) {
-        QCoreApplication::sendEvent(viewport(), event);
+    // The wheel over a frozen part scrolls the grid, through its scroll bars.
+    if (event->type() == QEvent::Wheel && watched != viewport()) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        QScrollBar* bar = std::abs(wheel->angleDelta().x()) > std::abs(wheel->angleDelta().y()) ? horizontalScrollBar()
+                                                                                                 : verticalScrollBar();
+        QCoreApplication::sendEvent(bar, event);
         return true;
     }
     return SheetView::eventFilter(watched, event);

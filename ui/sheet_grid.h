@@ -44,4 +44,5 @@ private:
     SheetView* frozenRows_;
     SheetView* frozenColumns_;
     SheetView* frozenCorner_;
+    bool arranging_ = false;
 };
