@@ -8,7 +8,6 @@
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 SheetGrid::SheetGrid(QWidget* parent) : SheetView(new SheetModel, parent)
 {
@@ -17,8 +16,16 @@ SheetGrid::SheetGrid(QWidget* parent) : SheetView(new SheetModel, parent)
     frozenRows_ = addFrozenView();
     frozenCorner_ = addFrozenView();
 
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, frozenColumns_->verticalScrollBar(), &QScrollBar::setValue);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, frozenRows_->horizontalScrollBar(), &QScrollBar::setValue);
+    // The frozen parts scroll with the grid along their free direction, and never along the other.
+    const auto follow = [](QScrollBar* one, QScrollBar* other) {
+        connect(one, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
+        connect(other, &QScrollBar::valueChanged, one, &QScrollBar::setValue);
+    };
+    follow(verticalScrollBar(), frozenColumns_->verticalScrollBar());
+    follow(horizontalScrollBar(), frozenRows_->horizontalScrollBar());
+    for (QScrollBar* pinned : {frozenRows_->verticalScrollBar(), frozenColumns_->horizontalScrollBar(),
+                               frozenCorner_->verticalScrollBar(), frozenCorner_->horizontalScrollBar()})
+        connect(pinned, &QScrollBar::valueChanged, pinned, [pinned] { pinned->setValue(pinned->minimum()); });
     connect(&sheet(), &SheetModel::frozenChanged, this, &SheetGrid::layOutFrozenViews);
     connect(&sheet(), &SheetModel::rowHeightSet, this, &SheetGrid::layOutFrozenViews);
     connect(&sheet(), &SheetModel::columnWidthSet, this, &SheetGrid::layOutFrozenViews);
@@ -39,7 +46,6 @@ SheetView* SheetGrid::addFrozenView()
     view->setFrameShape(QFrame::NoFrame);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->viewport()->installEventFilter(this);
     view->hide();
     connect(view, &SheetView::mouseDown, this, [this, view](Qt::MouseButton button) {
         pressedCell_ = view->pressedCell();
@@ -194,17 +200,4 @@ void SheetGrid::resizeEvent(QResizeEvent* event)
     // Whether the frozen parts fit depends on the grid's size.
     if (frozenRows_->isHidden() == (frozenRowCount() > 0) || frozenColumns_->isHidden() == (frozenColumnCount() > 0))
         layOutFrozenViews();
-}
-
-bool SheetGrid::eventFilter(QObject* watched, QEvent* event)
-{
-    // The wheel over a frozen part scrolls the grid, through its scroll bars.
-    if (event->type() == QEvent::Wheel && watched != viewport()) {
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        QScrollBar* bar = std::abs(wheel->angleDelta().x()) > std::abs(wheel->angleDelta().y()) ? horizontalScrollBar()
-                                                                                                 : verticalScrollBar();
-        QCoreApplication::sendEvent(bar, event);
-        return true;
-    }
-    return SheetView::eventFilter(watched, event);
 }

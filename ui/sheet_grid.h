@@ -31,7 +31,6 @@ public:
 protected:
     void updateGeometries() override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     SheetView* addFrozenView();
