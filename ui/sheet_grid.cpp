@@ -1,87 +1,64 @@
 #include "ui/sheet_grid.h"
 
-#include "core/sheets/sheet_palette.h"
-#include "core/sheets/text_placement.h"
+#include "core/report/sheet_painter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMimeData>
-#include <QMouseEvent>
-#include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <QToolTip>
 
-namespace {
-
-QFont cellFont(const CellStyle& style)
+SheetGrid::SheetGrid(QWidget* parent) : SheetView(new SheetModel, parent)
 {
-    QFont font(QString::fromLatin1(SheetModel::kDefaultFontFamily));
-    font.setPointSize(style.fontSize > 0 ? style.fontSize : SheetModel::kDefaultFontSize);
-    font.setBold(style.bold);
-    return font;
-}
+    sheet().setParent(this);
+    frozenColumns_ = addFrozenView();
+    frozenRows_ = addFrozenView();
+    frozenCorner_ = addFrozenView();
 
-// Paints a cell's fill and selection. Texts are drawn afterwards, over all
-// cells, because a text may flow over its neighbours.
-class SheetCellDelegate : public QStyledItemDelegate {
-public:
-    explicit SheetCellDelegate(SheetGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const CellStyle style = grid_->sheet().style({index.column(), index.row()});
-        if (style.fill >= 0)
-            painter->fillRect(option.rect, QColor(sheet_palette::colour(style.fill)));
-        if (option.state & QStyle::State_Selected) {
-            QColor highlight = option.palette.color(QPalette::Highlight);
-            highlight.setAlpha(70);
-            painter->fillRect(option.rect, highlight);
-        }
-    }
-
-private:
-    SheetGrid* grid_;
-};
-
-} // namespace
-
-SheetGrid::SheetGrid(QWidget* parent) : QTableView(parent), model_(new SheetModel(this))
-{
-    setModel(model_);
-    setItemDelegate(new SheetCellDelegate(this));
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setDefaultSectionSize(SheetModel::kDefaultColumnWidth);
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(SheetModel::kDefaultRowHeight);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setWordWrap(false);
-    QFont font(QString::fromLatin1(SheetModel::kDefaultFontFamily));
-    font.setPointSize(SheetModel::kDefaultFontSize);
-    setFont(font);
-
-    connect(model_, &SheetModel::mergesChanged, this, &SheetGrid::applyMerges);
-    connect(model_, &SheetModel::columnWidthSet, this, [this](int column, int pixels) { setColumnWidth(column, pixels); });
-    connect(model_, &SheetModel::rowHeightSet, this, [this](int row, int pixels) { setRowHeight(row, pixels); });
-    connect(model_, &SheetModel::modelReset, this, [this] {
-        // A reset forgets the sizes the view holds; the model keeps them.
-        for (auto [column, pixels] : model_->setColumnWidths().asKeyValueRange())
-            setColumnWidth(column, pixels);
-        for (auto [row, pixels] : model_->setRowHeights().asKeyValueRange())
-            setRowHeight(row, pixels);
+    // The frozen parts scroll with the grid along their free direction, and never along the other.
+    const auto follow = [](QScrollBar* one, QScrollBar* other) {
+        connect(one, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
+        connect(other, &QScrollBar::valueChanged, one, &QScrollBar::setValue);
+    };
+    follow(verticalScrollBar(), frozenColumns_->verticalScrollBar());
+    follow(horizontalScrollBar(), frozenRows_->horizontalScrollBar());
+    for (QScrollBar* pinned : {frozenRows_->verticalScrollBar(), frozenColumns_->horizontalScrollBar(),
+                               frozenCorner_->verticalScrollBar(), frozenCorner_->horizontalScrollBar()})
+        connect(pinned, &QScrollBar::valueChanged, pinned, [pinned] { pinned->setValue(pinned->minimum()); });
+    connect(&sheet(), &SheetModel::frozenChanged, this, &SheetGrid::layOutFrozenViews);
+    connect(&sheet(), &SheetModel::rowHeightSet, this, &SheetGrid::layOutFrozenViews);
+    connect(&sheet(), &SheetModel::columnWidthSet, this, &SheetGrid::layOutFrozenViews);
+    connect(&sheet(), &SheetModel::modelReset, this, [this] {
+        layOutFrozenViews();
         // An emptied sheet starts again at its top-left corner.
         horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
         verticalScrollBar()->setValue(verticalScrollBar()->minimum());
     });
 }
 
+SheetView* SheetGrid::addFrozenView()
+{
+    auto* view = new SheetView(&sheet(), this);
+    view->setSelectionModel(selectionModel());
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setAutoScroll(false);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->hide();
+    connect(view, &SheetView::mouseDown, this, [this, view](Qt::MouseButton button) {
+        pressedCell_ = view->pressedCell();
+        emit mouseDown(button);
+    });
+    return view;
+}
+
 void SheetGrid::setGridLinesShown(bool shown)
 {
     setShowGrid(shown);
+    for (SheetView* view : {frozenRows_, frozenColumns_, frozenCorner_})
+        view->setShowGrid(shown);
 }
 
 void SheetGrid::copy(CellRect rect)
@@ -89,8 +66,8 @@ void SheetGrid::copy(CellRect rect)
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     auto* copied = new QMimeData;
-    copied->setText(model_->copyText(rect));
-    copied->setHtml(model_->copyHtml(rect));
+    copied->setText(sheet().copyText(rect));
+    copied->setHtml(sheet().copyHtml(rect));
     clipboard->setMimeData(copied);
 }
 
@@ -106,146 +83,121 @@ std::optional<CellRect> SheetGrid::selectedRect() const
     return rect;
 }
 
-QRect SheetGrid::viewportRect(CellRect cells) const
+// Frozen parts that would take more than half the grid are not frozen: the rest must have room to scroll.
+int SheetGrid::frozenRowCount() const
 {
-    const int left = columnViewportPosition(cells.left);
-    const int top = rowViewportPosition(cells.top);
-    const int right = columnViewportPosition(cells.right) + columnWidth(cells.right);
-    const int bottom = rowViewportPosition(cells.bottom) + rowHeight(cells.bottom);
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    const int rows = std::min(sheet().frozenRows(), sheet().rowCount());
+    int height = 0;
+    for (int row = 0; row < rows; ++row)
+        height += sheet().rowHeight(row);
+    int whole = 0;
+    for (int row = 0; row < sheet().rowCount(); ++row)
+        whole += sheet().rowHeight(row);
+    // Nothing to freeze where the whole sheet is in sight.
+    const int room = contentsRect().height() - horizontalScrollBar()->sizeHint().height();
+    return whole > room && height * 2 <= room ? rows : 0;
 }
 
-std::optional<SheetGrid::ShownText> SheetGrid::shownText(CellRef cell) const
+int SheetGrid::frozenColumnCount() const
 {
-    const QString text = model_->displayText(cell);
-    if (text.isEmpty())
-        return std::nullopt;
-    const CellRect own = model_->mergeAt(cell).value_or(CellRect{cell.column, cell.row, cell.column, cell.row});
-    if (CellRef{own.left, own.top} != cell)
-        return std::nullopt; // covered by a merge
-    const CellStyle style = model_->style(cell);
-    const QFontMetrics metrics(cellFont(style));
-    const TextSpan span = model_->textSpan(cell, metrics.horizontalAdvance(text));
-    ShownText shown{text, style, model_->shownAlignment(cell), viewportRect(own),
-                    viewportRect({span.left, own.top, span.right, own.bottom}), span.clipped};
-    if (style.wordBreak) {
-        const QRect room = shown.own.adjusted(SheetModel::kTextMargin, 0, -SheetModel::kTextMargin, 0);
-        shown.clipped = metrics.boundingRect(room, Qt::TextWordWrap, text).height() > room.height();
-    }
-    return shown;
+    const int columns = sheet().frozenColumns();
+    int width = 0;
+    for (int column = 0; column < columns; ++column)
+        width += sheet().columnWidth(column);
+    int whole = 0;
+    for (int column = 0; column <= lastShownColumn(); ++column)
+        whole += sheet().columnWidth(column);
+    const int room = contentsRect().width() - verticalScrollBar()->sizeHint().width();
+    return whole > room && width * 2 <= room ? columns : 0;
 }
 
-QString SheetGrid::toolTipAt(const QPoint& point) const
+int SheetGrid::lastShownColumn() const
 {
-    const QModelIndex index = indexAt(point);
-    if (!index.isValid())
-        return {};
-    // The text drawn at the point: the cell's own, or one flowing in from its row.
-    CellRef cell{index.column(), index.row()};
-    if (const std::optional<CellRect> merged = model_->mergeAt(cell))
-        cell = {merged->left, merged->top};
-    std::optional<ShownText> shown = shownText(cell);
-    for (int column = 0; !shown && column < kSheetColumnCount; ++column) {
-        std::optional<ShownText> other = shownText({column, cell.row});
-        if (other && other->span.contains(point))
-            shown = other;
-    }
-    return shown && shown->clipped ? shown->text : QString();
+    const std::optional<CellRect> used = usedRect(sheet());
+    return used ? used->right : 0;
 }
 
-bool SheetGrid::viewportEvent(QEvent* event)
+// Hidden in every view alike: the table view scrolls its last step to its last column, and the
+// frozen views must scroll as it does.
+void SheetGrid::hideUnusedColumns()
 {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const QString whole = toolTipAt(help->pos());
-        if (whole.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), whole, viewport());
-        return true;
-    }
-    return QTableView::viewportEvent(event);
-}
-
-void SheetGrid::applyMerges()
-{
-    clearSpans();
-    for (const CellRect& merged : model_->merges())
-        setSpan(merged.top, merged.left, merged.bottom - merged.top + 1, merged.right - merged.left + 1);
-}
-
-void SheetGrid::mousePressEvent(QMouseEvent* event)
-{
-    const QModelIndex index = indexAt(event->position().toPoint());
-    pressedCell_ = index.isValid() ? std::optional<CellRef>(CellRef{index.column(), index.row()}) : std::nullopt;
-    emit mouseDown(event->button());
-    QTableView::mousePressEvent(event);
-}
-
-void SheetGrid::paintEvent(QPaintEvent* event)
-{
-    QTableView::paintEvent(event);
-    paintTexts(event->rect());
-    paintEdges();
-}
-
-// Every visible row's texts, those of cells out of sight included: a text that
-// flows in from a cell scrolled away still shows, whatever part is repainted.
-void SheetGrid::paintTexts(const QRect& dirty)
-{
-    const int firstRow = std::max(0, rowAt(0));
-    int lastRow = rowAt(viewport()->height() - 1);
-    if (lastRow < 0)
-        lastRow = model_->rowCount() - 1;
-    QPainter painter(viewport());
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = 0; column < kSheetColumnCount; ++column) {
-            CellRef cell{column, row};
-            // A merge that starts above the first visible row is drawn from there.
-            if (const std::optional<CellRect> merged = model_->mergeAt(cell);
-                merged && row == firstRow && column == merged->left && merged->top < row)
-                cell = {merged->left, merged->top};
-            if (model_->text(cell).isEmpty())
-                continue;
-            const std::optional<ShownText> shown = shownText(cell);
-            if (!shown || !shown->span.intersects(dirty))
-                continue;
-            const qreal width = QFontMetricsF(cellFont(shown->style)).horizontalAdvance(shown->text);
-            const TextPlacement placement = placeCellText(QRectF(shown->own), QRectF(shown->span), width,
-                                                          shown->alignment, shown->style.wordBreak, shown->clipped);
-            painter.save();
-            painter.setClipRect(placement.clip);
-            painter.setFont(cellFont(shown->style));
-            painter.setPen(shown->style.fontColour >= 0 ? QColor(sheet_palette::colour(shown->style.fontColour))
-                                                        : QColor(Qt::black));
-            painter.drawText(placement.area, placement.flags, shown->text);
-            painter.restore();
-        }
-    }
-}
-
-// Edges are drawn over the cells, each on its own cell, so that the edges of
-// cells covered by a merge still show. An edge lies on the grid line it
-// replaces, which neighbouring cells share.
-void SheetGrid::paintEdges()
-{
-    QPainter painter(viewport());
-    painter.setPen(QPen(Qt::black, 1));
-    for (const CellRef& cell : model_->usedCells()) {
-        const CellStyle style = model_->style(cell);
-        if (!style.edges || isColumnHidden(cell.column) || isRowHidden(cell.row))
+    const int last = lastShownColumn();
+    for (int column = 0; column < kSheetColumnCount; ++column) {
+        const bool hidden = column > last;
+        if (isColumnHidden(column) == hidden)
             continue;
-        const int left = columnViewportPosition(cell.column) - 1;
-        const int top = rowViewportPosition(cell.row) - 1;
-        const int right = left + columnWidth(cell.column);
-        const int bottom = top + rowHeight(cell.row);
-        if (style.hasEdge(Edge::Left))
-            painter.drawLine(left, top, left, bottom);
-        if (style.hasEdge(Edge::Top))
-            painter.drawLine(left, top, right, top);
-        if (style.hasEdge(Edge::Right))
-            painter.drawLine(right, top, right, bottom);
-        if (style.hasEdge(Edge::Bottom))
-            painter.drawLine(left, bottom, right, bottom);
+        for (QTableView* view : {static_cast<QTableView*>(this), static_cast<QTableView*>(frozenRows_),
+                                 static_cast<QTableView*>(frozenColumns_), static_cast<QTableView*>(frozenCorner_)})
+            view->setColumnHidden(column, hidden);
     }
+}
+
+// The table view keeps room for its headers beside the viewport: sized to the frozen parts,
+// they make the room the frozen views cover.
+void SheetGrid::layOutFrozenViews()
+{
+    if (arranging_)
+        return;
+    const int rows = frozenRowCount();
+    const int columns = frozenColumnCount();
+    int height = 0;
+    for (int row = 0; row < rows; ++row)
+        height += sheet().rowHeight(row);
+    int width = 0;
+    for (int column = 0; column < columns; ++column)
+        width += sheet().columnWidth(column);
+    {
+        const QScopedValueRollback arranging(arranging_, true);
+        horizontalHeader()->setFixedHeight(height);
+        horizontalHeader()->setVisible(rows > 0);
+        verticalHeader()->setFixedWidth(width);
+        verticalHeader()->setVisible(columns > 0);
+        frozenRows_->setVisible(rows > 0);
+        frozenColumns_->setVisible(columns > 0);
+        frozenCorner_->setVisible(rows > 0 && columns > 0);
+    }
+    updateGeometries();
+}
+
+// Scrolling starts below the frozen rows and right of the frozen columns, and ends where the
+// sheet's last row and the last column its texts reach come into sight: the columns past them are hidden.
+void SheetGrid::updateGeometries()
+{
+    // Hiding columns and setting ranges and offsets lay the view out again.
+    if (arranging_)
+        return SheetView::updateGeometries();
+    const QScopedValueRollback arranging(arranging_, true);
+    hideUnusedColumns();
+    SheetView::updateGeometries();
+    const QRect body = viewport()->geometry();
+    const int height = !horizontalHeader()->isHidden() ? horizontalHeader()->maximumHeight() : 0;
+    const int width = !verticalHeader()->isHidden() ? verticalHeader()->maximumWidth() : 0;
+    frozenRows_->setGeometry(body.left(), body.top() - height, body.width(), height);
+    frozenColumns_->setGeometry(body.left() - width, body.top(), width, body.height());
+    frozenCorner_->setGeometry(body.left() - width, body.top() - height, width, height);
+    for (SheetView* view : {frozenColumns_, frozenRows_, frozenCorner_})
+        view->raise();
+
+    QScrollBar* across = horizontalScrollBar();
+    const int firstColumn = !frozenColumns_->isHidden() ? sheet().frozenColumns() : 0;
+    across->setRange(firstColumn, std::max(firstColumn, across->maximum()));
+    QScrollBar* down = verticalScrollBar();
+    const int firstRow = !frozenRows_->isHidden() ? sheet().frozenRows() : 0;
+    down->setRange(firstRow, std::max(firstRow, down->maximum()));
+    // At its last step the view aligns its last row with its bottom, which would lift a
+    // body shorter than the view off its place under the frozen rows.
+    if (down->maximum() == down->minimum())
+        verticalHeader()->setOffsetToSectionPosition(firstRow);
+    if (across->maximum() == across->minimum())
+        horizontalHeader()->setOffsetToSectionPosition(firstColumn);
+    frozenRows_->horizontalScrollBar()->setValue(across->value());
+    frozenColumns_->verticalScrollBar()->setValue(down->value());
+}
+
+void SheetGrid::resizeEvent(QResizeEvent* event)
+{
+    SheetView::resizeEvent(event);
+    // Whether the frozen parts fit depends on the grid's size.
+    if (frozenRows_->isHidden() == (frozenRowCount() > 0) || frozenColumns_->isHidden() == (frozenColumnCount() > 0))
+        layOutFrozenViews();
 }

@@ -1,59 +1,47 @@
 #pragma once
 
-#include "core/sheets/sheet_model.h"
+#include "ui/sheet_view.h"
 
-#include <QTableView>
 #include <optional>
 
 // The sheet grid: every sheet call of the program goes through this header.
 // The grid shows a SheetModel, which the tables write; the user can select
-// and copy, not edit.
-class SheetGrid : public QTableView {
+// and copy, not edit. The model's frozen rows and columns stay in sight while
+// the rest scrolls, and the grid scrolls no further than the sheet's texts reach.
+class SheetGrid : public SheetView {
     Q_OBJECT
 public:
     explicit SheetGrid(QWidget* parent = nullptr);
 
-    SheetModel& sheet() { return *model_; }
-    const SheetModel& sheet() const { return *model_; }
-
     // Every cell emptied and back to the default style, merges undone.
-    void clearAll() { model_->clearAll(); }
+    void clearAll() { sheet().clearAll(); }
     void setGridLinesShown(bool shown);
     // Puts the rectangle on the clipboard, emptied first: plain text (TAB
     // between cells, CR LF after each row) and an HTML table with the styles.
     void copy(CellRect rect);
     // The rectangle of the selected cells, if any.
     std::optional<CellRect> selectedRect() const;
-    // The whole text under a viewport point when the sheet shows it cut; empty otherwise.
-    QString toolTipAt(const QPoint& point) const;
-    // The cell the last mouse press went down on, if it was on one.
-    std::optional<CellRef> pressedCell() const { return pressedCell_; }
 
-signals:
-    // A mouse button went down over the grid; the grid then handles it as usual.
-    void mouseDown(Qt::MouseButton button);
+    // The views of the frozen rows (over the scrolling columns), of the frozen columns (beside
+    // the scrolling rows) and of their corner; hidden while nothing is frozen.
+    SheetView* frozenRowsView() const { return frozenRows_; }
+    SheetView* frozenColumnsView() const { return frozenColumns_; }
+    SheetView* frozenCornerView() const { return frozenCorner_; }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A cell's text as drawn: the rectangle it is aligned in and the one it may cover.
-    struct ShownText {
-        QString text;
-        CellStyle style;
-        HorizontalAlignment alignment;
-        QRect own;
-        QRect span;
-        bool clipped;
-    };
-    std::optional<ShownText> shownText(CellRef cell) const;
-    QRect viewportRect(CellRect cells) const;
-    void applyMerges();
-    void paintTexts(const QRect& dirty);
-    void paintEdges();
+    SheetView* addFrozenView();
+    void layOutFrozenViews();
+    int frozenRowCount() const;
+    int frozenColumnCount() const;
+    int lastShownColumn() const;
+    void hideUnusedColumns();
 
-    SheetModel* model_;
-    std::optional<CellRef> pressedCell_;
+    SheetView* frozenRows_;
+    SheetView* frozenColumns_;
+    SheetView* frozenCorner_;
+    bool arranging_ = false;
 };

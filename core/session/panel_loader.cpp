@@ -6,6 +6,7 @@
 #include "core/records/record_file.h"
 #include "core/records/record_index.h"
 #include "core/sheets/table_step.h"
+#include "core/sheets/text_fit.h"
 #include "core/session/web_addresses.h"
 #include "core/session/web_view.h"
 #include "core/text/number_text.h"
@@ -161,6 +162,7 @@ void PanelLoader::runTableSteps(const QString& code)
         const int previousLast = step.counter == Counter::Reset ? 0 : sheet.lastUsedRow();
         TableContext context{sheet, file, *municipality, name, row_};
         step.write(context);
+        fitSheetTexts(sheet);
         sheet.noteTable(QString::fromLatin1(step.fileName), previousLast + 1, sheet.lastUsedRow());
     }
 }

@@ -59,6 +59,7 @@ void writeAgriculturalTable(TableContext& context)
 
     const Record titles = context.file.read(1);
     write(sheet, context.row++, kHeaderRow, {.titles = &titles});
+    sheet.setFrozen(context.row, 2);
     // The totals are the file's own, not sums of the rows below.
     const Record totals = context.file.read(context.municipalityRecord);
     write(sheet, context.row++, kTotalsRow, {.record = &totals});

@@ -57,5 +57,7 @@ const int kSourceRow = 14;
 
 void writeBudgetTable(TableContext& context)
 {
+    const int titleRow = context.row;
     writeSizedRecordTable(context, {kColumnWidths, kRowHeights, kLayout, kSourceRow});
+    context.sheet.setFrozen(titleRow + 2, 0);
 }

@@ -39,5 +39,7 @@ const int kSourceRow = 4;
 
 void writeContactsTable(TableContext& context)
 {
+    const int titleRow = context.row;
     writeSizedRecordTable(context, {kColumnWidths, kRowHeights, kLayout, kSourceRow});
+    context.sheet.setFrozen(titleRow + 3, 2);
 }

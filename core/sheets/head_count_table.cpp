@@ -44,6 +44,8 @@ const int kSourceRow = 6;
 
 void writeHeadCountTable(TableContext& context)
 {
+    const int titleRow = context.row;
     writeSizedRecordTable(context, {kColumnWidths, kRowHeights, kLayout, kSourceRow});
     context.sheet.recalculate();
+    context.sheet.setFrozen(titleRow + 1, 2);
 }

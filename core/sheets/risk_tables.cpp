@@ -122,6 +122,7 @@ void writeEventsTable(TableContext& context)
     setRowHeights(context.sheet, kRowHeights);
     write(context.sheet, context.row, kEventsTitleRows, {.municipalityName = context.municipalityName});
     context.row += std::size(kEventsTitleRows);
+    context.sheet.setFrozen(context.row, 0);
     context.row = writeLineTable(context, kEvents) + 1;
 }
 

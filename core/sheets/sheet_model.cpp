@@ -53,13 +53,30 @@ void SheetModel::clearAll()
 {
     beginResetModel();
     cells_.clear();
-    rows_ = kSheetRowCount;
     merges_.clear();
     tables_.clear();
     formulaCells_.clear();
     formulaValues_.clear();
+    for (auto [column, before] : widthsBeforeFit_.asKeyValueRange()) {
+        if (before)
+            columnWidths_[column] = *before;
+        else
+            columnWidths_.remove(column);
+    }
+    for (auto [row, before] : heightsBeforeFit_.asKeyValueRange()) {
+        if (before)
+            rowHeights_[row] = *before;
+        else
+            rowHeights_.remove(row);
+    }
+    widthsBeforeFit_.clear();
+    heightsBeforeFit_.clear();
+    rows_ = rowHeights_.isEmpty() ? 0 : rowHeights_.lastKey() + 1;
+    frozenRows_ = 0;
+    frozenColumns_ = 0;
     endResetModel();
     emit mergesChanged();
+    emit frozenChanged();
 }
 
 SheetModel::Cell& SheetModel::cellAt(CellRef cell)
@@ -166,6 +183,7 @@ void SheetModel::setColumnWidth(int column, int pixels)
 {
     check({column, 0});
     columnWidths_[column] = pixels;
+    widthsBeforeFit_.remove(column);
     emit columnWidthSet(column, pixels);
 }
 
@@ -174,7 +192,38 @@ void SheetModel::setRowHeight(int row, int pixels)
     check({0, row});
     growTo(row);
     rowHeights_[row] = pixels;
+    heightsBeforeFit_.remove(row);
     emit rowHeightSet(row, pixels);
+}
+
+void SheetModel::fitColumnWidth(int column, int pixels)
+{
+    check({column, 0});
+    if (pixels <= columnWidth(column))
+        return;
+    if (!widthsBeforeFit_.contains(column))
+        widthsBeforeFit_.insert(column, columnWidths_.contains(column) ? std::optional(columnWidths_[column]) : std::nullopt);
+    columnWidths_[column] = pixels;
+    emit columnWidthSet(column, pixels);
+}
+
+void SheetModel::fitRowHeight(int row, int pixels)
+{
+    check({0, row});
+    if (pixels <= rowHeight(row))
+        return;
+    growTo(row);
+    if (!heightsBeforeFit_.contains(row))
+        heightsBeforeFit_.insert(row, rowHeights_.contains(row) ? std::optional(rowHeights_[row]) : std::nullopt);
+    rowHeights_[row] = pixels;
+    emit rowHeightSet(row, pixels);
+}
+
+void SheetModel::setFrozen(int rows, int columns)
+{
+    frozenRows_ = std::max(0, rows);
+    frozenColumns_ = std::clamp(columns, 0, kSheetColumnCount);
+    emit frozenChanged();
 }
 
 void SheetModel::recalculate()
@@ -182,7 +231,7 @@ void SheetModel::recalculate()
     formulaValues_.clear();
     for (const CellRef& formula : std::as_const(formulaCells_))
         value(formula);
-    if (!formulaCells_.isEmpty())
+    if (!formulaCells_.isEmpty() && rows_ > 0)
         emit dataChanged(index(0, 0), index(rows_ - 1, kSheetColumnCount - 1));
 }
 
@@ -336,6 +385,17 @@ int SheetModel::lastUsedRow() const
     return last;
 }
 
+int SheetModel::lastUsedColumn() const
+{
+    int last = -1;
+    for (auto it = cells_.cbegin(); it != cells_.cend(); ++it)
+        if (it.key().column > last && (!it->text.isEmpty() || !(it->style == CellStyle())))
+            last = it.key().column;
+    for (const CellRect& merged : merges_)
+        last = std::max(last, merged.right);
+    return last;
+}
+
 QString SheetModel::copyText(CellRect rect) const
 {
     QString copied;
@@ -400,7 +460,7 @@ QString SheetModel::copyHtml(CellRect rect) const
 void SheetModel::setLocale(const QLocale& locale)
 {
     locale_ = locale;
-    if (!cells_.isEmpty())
+    if (!cells_.isEmpty() && rows_ > 0)
         emit dataChanged(index(0, 0), index(rows_ - 1, kSheetColumnCount - 1));
 }
 

@@ -63,7 +63,8 @@ public:
     explicit SheetModel(QObject* parent = nullptr);
 
     // Every cell emptied and back to the default style, merges undone.
-    // Column widths and row heights stay as they are.
+    // Column widths and row heights stay as they are, but those grown by fitRowHeight and
+    // fitColumnWidth go back to what they were: the next municipality's texts may need less.
     void clearAll();
 
     // Number text shows as a number in the cell's format, text starting "="
@@ -81,6 +82,14 @@ public:
     void merge(CellRect rect);
     void setColumnWidth(int column, int pixels);
     void setRowHeight(int row, int pixels);
+    // At least this wide or high, to show a text whole; undone by clearAll.
+    void fitColumnWidth(int column, int pixels);
+    void fitRowHeight(int row, int pixels);
+    // The rows and columns from the top-left corner that stay in sight while the rest scrolls:
+    // a tab's title and headings, and the names its rows start with. 0 for none.
+    void setFrozen(int rows, int columns);
+    int frozenRows() const { return frozenRows_; }
+    int frozenColumns() const { return frozenColumns_; }
     void recalculate();
 
     // The rectangle as plain text: TAB between cells, CR LF after every row.
@@ -107,6 +116,7 @@ public:
     QMap<int, int> setRowHeights() const { return rowHeights_; }
     QList<CellRef> usedCells() const; // cells with text or a style, by row, then column
     int lastUsedRow() const;          // 0 for a sheet without such cells
+    int lastUsedColumn() const;       // of cells with text or a style and of merges; -1 for none
 
     // Which record file wrote which rows, so a cell can be traced to its table; emptied with the cells.
     struct NotedTable {
@@ -134,6 +144,7 @@ signals:
     void mergesChanged();
     void columnWidthSet(int column, int pixels);
     void rowHeightSet(int row, int pixels);
+    void frozenChanged();
 
 private:
     struct Cell {
@@ -152,7 +163,11 @@ private:
     static void check(CellRef cell);
 
     QHash<CellRef, Cell> cells_;
-    int rows_ = kSheetRowCount;
+    int rows_ = 0; // the rows in use: up to the last one with a cell, merge or set height
+    int frozenRows_ = 0;
+    int frozenColumns_ = 0;
+    QMap<int, std::optional<int>> widthsBeforeFit_;
+    QMap<int, std::optional<int>> heightsBeforeFit_;
     QList<CellRect> merges_;
     QList<NotedTable> tables_;
     QMap<int, int> columnWidths_;

@@ -116,7 +116,7 @@ TEST(SheetGrid, DrawsATextThatFlowsInWhicheverPartIsRepainted)
 {
     SheetGrid grid;
     grid.setGridLinesShown(false);
-    grid.resize(800, 200);
+    grid.resize(300, 200); // narrower than the columns the note reaches, so that the grid scrolls
     grid.sheet().setText({1, 1}, kNote); // wider than its column, with empty cells to the right
     grid.show();
     const QImage whole = grid.viewport()->grab().toImage();
@@ -170,4 +170,64 @@ TEST(SheetGrid, AnEmptiedSheetShowsItsTopLeftCorner)
     EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
 }
 
+// A tab's title and headings over a body longer and wider than the grid.
+void writeLongTable(SheetModel& sheet, int bodyRows)
+{
+    sheet.setColumnWidth(0, 15);
+    sheet.setText({1, 1}, QStringLiteral("Municipio Sucre"));
+    sheet.setFill({1, 1}, 42);
+    sheet.merge({1, 1, 6, 1});
+    for (int column = 1; column <= 6; ++column) {
+        sheet.setText({column, 2}, QStringLiteral("Columna %1").arg(column));
+        sheet.setFill({column, 2}, 14);
+    }
+    for (int row = 3; row < 3 + bodyRows; ++row) {
+        sheet.setText({1, row}, QStringLiteral("Cultivo %1").arg(row));
+        sheet.setFill({1, row}, 44);
+        for (int column = 2; column <= 6; ++column)
+            sheet.setText({column, row}, QString::number(row * column));
+    }
+    sheet.setFrozen(3, 2);
+}
+
+TEST(SheetGrid, KeepsTheFrozenHeadingsAndFirstColumnInSightAndEndsAtTheData)
+{
+    SheetGrid grid;
+    grid.setGridLinesShown(false);
+    grid.resize(500, 300);
+    SheetModel& sheet = grid.sheet();
+    writeLongTable(sheet, 60);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(sheet.rowCount(), sheet.lastUsedRow() + 1);
+
+    QCoreApplication::processEvents();
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(grid.frozenRowsView()->isVisible() && grid.frozenColumnsView()->isVisible());
+
+    // The last row and the last column show; nothing scrolls on past them.
+    const QRect body = grid.viewport()->rect();
+    EXPECT_TRUE(body.contains(grid.visualRect(sheet.index(62, 6))));
+    EXPECT_FALSE(body.intersects(grid.visualRect(sheet.index(2, 3))));
+
+    // Drawn where they were before scrolling: the headings' fill at the top, the names' at the left.
+    ASSERT_TRUE(grid.frozenCornerView()->isVisible());
+    const QImage shown = grid.grab().toImage();
+    const QPoint origin = grid.frozenCornerView()->geometry().topLeft();
+    const auto pixelAt = [&](int x, int y) { return shown.pixelColor(origin + QPoint(x, y)); };
+    const QColor headingFill(0xC0, 0xC0, 0xC0);
+    const QColor nameFill(0xFF, 0x99, 0x00);
+    const int headingTop = 2 * SheetModel::kDefaultRowHeight + 1;
+    const int frozenWidth = 15 + SheetModel::kDefaultColumnWidth;
+    EXPECT_EQ(pixelAt(frozenWidth + 40, headingTop), headingFill);
+    EXPECT_EQ(pixelAt(frozenWidth - 10, headingTop), headingFill);
+    EXPECT_EQ(pixelAt(frozenWidth - 10, 3 * SheetModel::kDefaultRowHeight + 5 * SheetModel::kDefaultRowHeight + 1),
+              nameFill);
+    EXPECT_EQ(grid.frozenRowsView()->rowViewportPosition(2), 2 * SheetModel::kDefaultRowHeight);
+    EXPECT_EQ(grid.frozenColumnsView()->columnViewportPosition(1), 15);
+}
+
 } // namespace
+

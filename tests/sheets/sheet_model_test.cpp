@@ -143,17 +143,19 @@ TEST(SheetModel, GrowsItsRowsToTheCellsWrittenAndBackWhenEmptied)
 {
     SheetModel sheet;
     QSignalSpy inserted(&sheet, &QAbstractItemModel::rowsInserted);
-    EXPECT_EQ(sheet.rowCount(), kSheetRowCount);
+    EXPECT_EQ(sheet.rowCount(), 0);
+    sheet.setRowHeight(3, 30);
+    EXPECT_EQ(sheet.rowCount(), 4);
     sheet.setText({1, 1500}, QStringLiteral("- cultivo 1497"));
     EXPECT_EQ(sheet.rowCount(), 1501);
     sheet.setText({2, 20}, QStringLiteral("=B1501"));
     EXPECT_EQ(sheet.displayText({2, 20}), QStringLiteral("- cultivo 1497"));
     sheet.merge({1, 1600, 3, 1601});
     EXPECT_EQ(sheet.rowCount(), 1602);
-    EXPECT_EQ(inserted.count(), 2);
+    EXPECT_EQ(inserted.count(), 3);
     EXPECT_THROW(sheet.setText({1, kSheetRowLimit}, QStringLiteral("x")), std::out_of_range);
     sheet.clearAll();
-    EXPECT_EQ(sheet.rowCount(), kSheetRowCount);
+    EXPECT_EQ(sheet.rowCount(), 4); // the rows up to the last set height
 }
 
 TEST(SheetModel, CopiesARectangleAsTabbedLinesEndingInCrLf)
