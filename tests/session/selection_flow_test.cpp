@@ -117,7 +117,7 @@ TEST_F(SelectionFlow, PickingANameZoomsAndFillsTheTabsAfterTheHandlerReturns)
     EXPECT_EQ(window().tabImage(window().dataTabs()->cxTabSheet1), 4);
     EXPECT_TRUE(window().mapPanel()->cxButton13->isVisibleTo(&window()));
 
-    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Potosí"), 5000);
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Potosí")));
     EXPECT_TRUE(window().isTabSheetVisible(window().dataTabs()->cxTabSheet2));
     EXPECT_EQ(window().dataTabs()->cxPageControl1->currentWidget(), window().dataTabs()->cxTabSheet1);
 
@@ -148,7 +148,7 @@ TEST_F(SelectionFlow, UnknownOrQuotedNamesSaySoAndLeaveNoTraceOfThePreviousMunic
     auto* factSheet = static_cast<RecordingBrowser*>(window().dataTabs()->WebBrowser1);
     for (const QString& name : {QStringLiteral("Ciudad Perdida"), QStringLiteral("Caiza 'D'"), QStringLiteral("x' OR '1'='1")}) {
         pick(QStringLiteral("Sucre"));
-        QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Sucre"), 5000);
+        ASSERT_TRUE(waitForTitle(QStringLiteral("Sucre")));
         EXPECT_TRUE(statusMessage().isEmpty());
         const MapRectangle before = window().mapPanel()->Map1->Extent();
         const int position = window().mapPanel()->cxTrackBar1->value();
@@ -189,7 +189,7 @@ TEST_F(SelectionFlow, TypedNamesAreForgivenCaseAccentsAndBlanks)
         typeAndConfirm(QString::fromUtf8(c.typed));
         const QString name = QString::fromUtf8(c.name);
         EXPECT_EQ(window().mapPanel()->cxComboBox1->currentText(), name);
-        QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio ") + name, 5000);
+        ASSERT_TRUE(waitForTitle(name)) << c.typed;
         EXPECT_FALSE(window().selectedShape().isEmpty()) << c.typed;
         EXPECT_TRUE(statusMessage().isEmpty()) << c.typed;
     }
@@ -449,7 +449,7 @@ TEST_F(SelectionFlow, EachLoadFillsTheCodeCurrentWhenItRuns)
 {
     window().setSelectorText(QStringLiteral("Sucre"));
     window().setSelectorText(QStringLiteral("Potosí"));
-    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Potosí"), 5000);
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Potosí")));
     QTest::qWait(50);
     EXPECT_EQ(agriculturalTitle(), QStringLiteral("Municipio Potosí"));
     EXPECT_EQ(window().currentMunicipalityCode(), "050101");
@@ -484,7 +484,7 @@ TEST_F(SelectionFlow, CtrlSSavesTheShownTablesOnceAMunicipalityIsSelected)
 
     // After a search that found nothing, the previous municipality's name is not offered.
     pick(QStringLiteral("Sucre"));
-    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Sucre"), 5000);
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Sucre")));
     window().setSelectorText(QStringLiteral("Ciudad Perdida"));
     window().activateWindow();
     QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
@@ -492,7 +492,7 @@ TEST_F(SelectionFlow, CtrlSSavesTheShownTablesOnceAMunicipalityIsSelected)
     EXPECT_EQ(statusMessage(), noMunicipality);
 
     pick(QStringLiteral("Potosí"));
-    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Potosí"), 5000);
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Potosí")));
     window().activateWindow();
     QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(proposedNames_, QStringList{"050101 Potosí.xlsx"});
@@ -510,7 +510,7 @@ TEST_F(SelectionFlow, CtrlPPreviewsTheProfileOfTheShownMunicipalityAndSavesItAsP
     EXPECT_EQ(statusMessage(), QString::fromUtf8("Elija primero un municipio: no hay perfil que imprimir."));
 
     pick(QStringLiteral("Sucre"));
-    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Sucre"), 5000);
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Sucre")));
     window().activateWindow();
     QTest::keyClick(&window(), Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(previews_, QStringList{QString::fromUtf8("Perfil municipal de gestión del riesgo agropecuario - Sucre")});
@@ -535,9 +535,9 @@ TEST_F(SelectionFlow, ColouringByAnIndicatorKeepsTheOutlineAndDepartmentsComeBac
 {
     ModalWatcher watcher;
     pick(QStringLiteral("Uyuni (Thola Pampa)"));
-    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Uyuni (Thola Pampa)"), 5000);
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Uyuni (Thola Pampa)")));
     MapPanel& panel = *window().mapPanel();
-    QTRY_VERIFY_WITH_TIMEOUT(!panel.Map1->isFlashing(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel.Map1->isFlashing(); }, 5000));
     const QImage departments = panel.Map1->grab().toImage();
 
     ASSERT_TRUE(panel.colourBy(QStringLiteral("eventos_extremos")));
@@ -552,7 +552,7 @@ TEST_F(SelectionFlow, ColouringByAnIndicatorKeepsTheOutlineAndDepartmentsComeBac
 
     EXPECT_FALSE(panel.colourBy(QStringLiteral("no_existe")));
     ASSERT_TRUE(panel.colourBy(QString()));
-    QTRY_VERIFY_WITH_TIMEOUT(panel.Map1->grab().toImage() == departments, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Map1->grab().toImage() == departments; }, 5000));
     QTest::mouseMove(panel.Map1, centre + QPoint(1, 0));
     EXPECT_TRUE(panel.Label1->text().startsWith(QStringLiteral("Latitud")));
     EXPECT_FALSE(panel.Label1->text().contains(QStringLiteral("eventos")));
@@ -568,7 +568,7 @@ TEST_F(SelectionFlow, TheRankingFollowsTheColoursAndLeadsBackToTheOrdinarySelect
 
     // A number of a table colours the map by its indicator; a label offers nothing.
     pick(QStringLiteral("Sucre"));
-    QTRY_COMPARE_WITH_TIMEOUT(agriculturalTitle(), QStringLiteral("Municipio Sucre"), 5000);
+    ASSERT_TRUE(waitForTitle(QStringLiteral("Sucre")));
     tabs.cxPageControl1->setCurrentWidget(tabs.cxTabSheet3);
     SheetGrid& livestock = *tabs.cxSpreadSheet3;
     const auto rightClick = [&](CellRef cell) {

@@ -19,7 +19,8 @@ QVariant evaluate(QWebEngineView* view, const QString& script)
         result = value;
         done = true;
     });
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        ADD_FAILURE() << "the page did not answer";
     return result;
 }
 

@@ -240,7 +240,7 @@ TEST(MainWindow, NoConnectionWarnsOnceAndDisablesTheOnlineButtons)
     window->setProgramFolder(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
     ModalWatcher watcher;
     window->show();
-    QTRY_COMPARE(watcher.texts.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.texts.size() == 1; }, 5000)) << watcher.texts.size();
     EXPECT_EQ(watcher.texts.first(), QString::fromUtf8("Ruvel es una aplicación que requiere conexión a Internet.\r"
                                                        "Mientras no tenga conexión, los datos se restringirán a "
                                                        "registros reducidos."));

@@ -43,7 +43,8 @@ QString pageText(QWebEngineView* view)
         text = value;
         done = true;
     });
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        ADD_FAILURE() << "the page did not answer";
     return text;
 }
 
@@ -73,7 +74,7 @@ void clickFirstLink(QWebEngineView* view)
                 clicked = result.toBool();
                 answered = true;
             });
-        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000)) << "the page did not answer";
         if (!clicked)
             QTest::qWait(100);
     }
