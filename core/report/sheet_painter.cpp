@@ -236,17 +236,6 @@ std::optional<CellRect> usedRect(const SheetModel& sheet)
     return used;
 }
 
-QSize sheetPixelSize(const SheetModel& sheet, CellRect cells)
-{
-    int width = 0;
-    for (int column = cells.left; column <= cells.right; ++column)
-        width += sheet.columnWidth(column);
-    int height = 0;
-    for (int row = cells.top; row <= cells.bottom; ++row)
-        height += sheet.rowHeight(row);
-    return {width, height};
-}
-
 void paintSheet(QPainter& painter, const SheetModel& sheet, CellRect cells, QPointF topLeft, qreal scale,
                 bool gridLines)
 {

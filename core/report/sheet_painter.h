@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sheets/sheet_cell.h"
+#include "core/sheets/sheet_model.h"
 
 #include <QPointF>
 #include <QSize>
@@ -15,9 +16,6 @@ struct CellStyle;
 // The cells a sheet shows: those with text or a style, its merges, and the empty
 // columns its texts flow into. Nothing for a sheet that shows nothing.
 std::optional<CellRect> usedRect(const SheetModel& sheet);
-
-// The size of a rectangle of cells in sheet pixels; hidden columns and rows take none.
-QSize sheetPixelSize(const SheetModel& sheet, CellRect cells);
 
 // Draws the cells as the window's grid shows them (fills, fonts, alignment, number formats,
 // word break, merges, texts flowing into empty neighbours, edges), the rectangle's top-left

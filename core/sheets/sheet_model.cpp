@@ -515,3 +515,14 @@ std::optional<std::pair<int, int>> SheetModel::tableRows(const QString& fileName
             return std::pair{table.firstRow, table.lastRow};
     return std::nullopt;
 }
+
+QSize sheetPixelSize(const SheetModel& sheet, CellRect cells)
+{
+    int width = 0;
+    for (int column = cells.left; column <= cells.right; ++column)
+        width += sheet.columnWidth(column);
+    int height = 0;
+    for (int row = cells.top; row <= cells.bottom; ++row)
+        height += sheet.rowHeight(row);
+    return {width, height};
+}

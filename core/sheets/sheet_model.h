@@ -8,6 +8,7 @@
 #include <QList>
 #include <QLocale>
 #include <QMap>
+#include <QSize>
 #include <QSet>
 #include <QString>
 #include <optional>
@@ -177,3 +178,7 @@ private:
     mutable QHash<CellRef, CellValue> formulaValues_;
     mutable QList<CellRef> evaluating_;
 };
+
+// The size of a rectangle of cells in sheet pixels.
+QSize sheetPixelSize(const SheetModel& sheet, CellRect cells);
+

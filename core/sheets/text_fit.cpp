@@ -36,22 +36,6 @@ CellRect ownRect(const SheetModel& sheet, CellRef cell)
     return sheet.mergeAt(cell).value_or(CellRect{cell.column, cell.row, cell.column, cell.row});
 }
 
-int widthOf(const SheetModel& sheet, CellRect cells)
-{
-    int width = 0;
-    for (int column = cells.left; column <= cells.right; ++column)
-        width += sheet.columnWidth(column);
-    return width;
-}
-
-int heightOf(const SheetModel& sheet, CellRect cells)
-{
-    int height = 0;
-    for (int row = cells.top; row <= cells.bottom; ++row)
-        height += sheet.rowHeight(row);
-    return height;
-}
-
 // The first cells of texts: their own, or their merge's.
 QList<CellRef> textCells(const SheetModel& sheet)
 {
@@ -88,7 +72,7 @@ int widestWord(const SheetModel& sheet, CellRef cell)
 
 void widen(SheetModel& sheet, CellRect own, int needed)
 {
-    const int missing = needed - widthOf(sheet, own);
+    const int missing = needed - sheetPixelSize(sheet, own).width();
     if (missing > 0)
         sheet.fitColumnWidth(own.right, sheet.columnWidth(own.right) + missing);
 }
@@ -139,8 +123,8 @@ void fitSheetTexts(SheetModel& sheet)
     for (const CellRef& cell : std::as_const(wrapped)) {
         CellRect own = ownRect(sheet, cell);
         widen(sheet, own, widestWord(sheet, cell));
-        const int needed = sheetWrappedTextHeight(sheet, cell.column, cell.row, widthOf(sheet, own));
-        const int missing = needed - heightOf(sheet, own);
+        const int needed = sheetWrappedTextHeight(sheet, cell.column, cell.row, sheetPixelSize(sheet, own).width());
+        const int missing = needed - sheetPixelSize(sheet, own).height();
         if (missing > 0)
             sheet.fitRowHeight(own.bottom, sheet.rowHeight(own.bottom) + missing);
     }

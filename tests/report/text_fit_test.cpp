@@ -26,22 +26,6 @@ QFontMetricsF gridMetrics(const CellStyle& style)
     return QFontMetricsF(sheetCellFont(style), &device);
 }
 
-int widthOf(const SheetModel& sheet, CellRect cells)
-{
-    int width = 0;
-    for (int column = cells.left; column <= cells.right; ++column)
-        width += sheet.columnWidth(column);
-    return width;
-}
-
-int heightOf(const SheetModel& sheet, CellRect cells)
-{
-    int height = 0;
-    for (int row = cells.top; row <= cells.bottom; ++row)
-        height += sheet.rowHeight(row);
-    return height;
-}
-
 // What is wrong with the cell's text as the sheet shows it; empty when it shows whole.
 QString cutText(const SheetModel& sheet, CellRef cell)
 {
@@ -49,16 +33,16 @@ QString cutText(const SheetModel& sheet, CellRef cell)
     const CellStyle style = sheet.style(cell);
     const CellRect own = sheet.mergeAt(cell).value_or(CellRect{cell.column, cell.row, cell.column, cell.row});
     const QFontMetricsF metrics = gridMetrics(style);
-    const int room = widthOf(sheet, own) - 2 * SheetModel::kTextMargin;
+    const int room = sheetPixelSize(sheet, own).width() - 2 * SheetModel::kTextMargin;
     if (style.wordBreak) {
         const QRectF taken = metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, text);
-        if (taken.width() > room || taken.height() > heightOf(sheet, own))
+        if (taken.width() > room || taken.height() > sheetPixelSize(sheet, own).height())
             return QStringLiteral("«%1» takes %2×%3 in %4×%5")
                 .arg(text)
                 .arg(taken.width())
                 .arg(taken.height())
                 .arg(room)
-                .arg(heightOf(sheet, own));
+                .arg(sheetPixelSize(sheet, own).height());
         return {};
     }
     const int width = qCeil(metrics.horizontalAdvance(text));
@@ -127,7 +111,7 @@ TEST(TextFit, WidensBlockedTextsWrapsLongHeadingsAndForgetsBothOnClear)
     EXPECT_GT(sheet.columnWidth(1), 60);
     EXPECT_GT(sheet.columnWidth(2), SheetModel::kDefaultColumnWidth);
     EXPECT_TRUE(sheet.style({1, 6}).wordBreak);
-    EXPECT_LT(widthOf(sheet, {1, 6, 3, 6}), headingWidth); // wrapped, not stretched over one line
+    EXPECT_LT(sheetPixelSize(sheet, {1, 6, 3, 6}).width(), headingWidth); // wrapped, not stretched over one line
     EXPECT_GT(sheet.rowHeight(6), SheetModel::kDefaultRowHeight);
     EXPECT_EQ(sheet.rowHeight(2), SheetModel::kDefaultRowHeight);
 
