@@ -282,6 +282,12 @@ TEST_F(SelectionFlow, CtrlFTakesTheCursorToTheSelectorFromAnywhere)
     QLineEdit* edit = window().mapPanel()->cxComboBox1->lineEdit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 2000));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("Sucre"));
+    // From the selector itself, after a search that found nothing: the text is selected again.
+    QTest::keyClicks(edit, QStringLiteral("0101"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("0101"));
 }
 
 // After a selection the whole municipality shows within the map's uncovered part, at any
