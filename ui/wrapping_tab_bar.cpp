@@ -38,9 +38,8 @@ QList<QRect> WrappingTabBar::tabRects(int width) const
         rowHeight = 0;
         row.clear();
     };
+    // A hidden tab keeps its place, so the others never move when it hides or shows.
     for (int i = 0; i < count(); ++i) {
-        if (!isTabVisible(i))
-            continue;
         const QSize size = tabSizeHint(i);
         if (x > 0 && x + size.width() > width)
             closeRow();
@@ -50,6 +49,10 @@ QList<QRect> WrappingTabBar::tabRects(int width) const
         rowHeight = std::max(rowHeight, size.height());
     }
     closeRow();
+    for (int i = 0; i < count(); ++i) {
+        if (!isTabVisible(i))
+            rects[i] = QRect();
+    }
     return rects;
 }
 
@@ -74,10 +77,8 @@ QSize WrappingTabBar::sizeHint() const
 QSize WrappingTabBar::minimumSizeHint() const
 {
     int widest = 0;
-    for (int i = 0; i < count(); ++i) {
-        if (isTabVisible(i))
-            widest = std::max(widest, tabSizeHint(i).width());
-    }
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, tabSizeHint(i).width());
     return {widest, sizeHint().height()};
 }
 

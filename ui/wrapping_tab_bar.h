@@ -12,7 +12,7 @@ class WrappingTabBar : public QTabBar {
 public:
     explicit WrappingTabBar(QWidget* parent = nullptr);
 
-    // Where each tab lies at the given width; hidden tabs get an empty rectangle.
+    // Where each tab lies at the given width; hidden tabs get an empty rectangle but keep their place.
     QList<QRect> tabRects(int width) const;
     QRect wrappedTabRect(int index) const { return tabRects(width()).value(index); }
     int rowCount() const;

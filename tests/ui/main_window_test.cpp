@@ -195,6 +195,35 @@ TEST(MainWindow, TabsWrapSoEveryShownTabFits)
     EXPECT_EQ(window->dataTabs()->cxPageControl1->currentWidget(), window->dataTabs()->cxTabSheet9);
 }
 
+TEST(MainWindow, TabsKeepTheirPlacesWhenOthersHideOrShow)
+{
+    auto window = makeWindow();
+    window->resize(1000, 800);
+    window->show();
+    QTabWidget* pages = window->dataTabs()->cxPageControl1;
+    auto* bar = static_cast<WrappingTabBar*>(pages->tabBar());
+    for (int i = 0; i < pages->count(); ++i)
+        pages->setTabVisible(i, true);
+    QCoreApplication::processEvents();
+    const QList<QRect> allShown = bar->tabRects(bar->width());
+    const int barHeight = bar->sizeHint().height();
+    // The hiding patterns of a municipality without livestock, of one without a calendar, and offline.
+    for (const QList<QWidget*>& hidden : QList<QList<QWidget*>>{{window->dataTabs()->cxTabSheet3},
+             {window->dataTabs()->cxTabSheet9}, {window->dataTabs()->cxTabSheet2, window->dataTabs()->cxTabSheet6}}) {
+        for (int i = 0; i < pages->count(); ++i)
+            pages->setTabVisible(i, !hidden.contains(pages->widget(i)));
+        QCoreApplication::processEvents();
+        const QList<QRect> rects = bar->tabRects(bar->width());
+        for (int i = 0; i < pages->count(); ++i) {
+            if (hidden.contains(pages->widget(i)))
+                EXPECT_TRUE(rects[i].isNull()) << i;
+            else
+                EXPECT_EQ(rects[i], allShown[i]) << "tab " << i << " moved";
+        }
+        EXPECT_EQ(bar->sizeHint().height(), barHeight) << "the pages below the tabs must not jump";
+    }
+}
+
 TEST(MainWindow, TrackBarKeysMoveTheHandleWithTheArrow)
 {
     auto window = makeWindow();
