@@ -91,11 +91,10 @@ void BM_WholePanelLoad(benchmark::State& state)
     if (sampleDataMissing(state))
         return;
     const QString code = lastMunicipalityCode();
-    QTemporaryDir cache;
     int cells = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        HeadlessPanels panels(kProgramFolder, code, QStringLiteral("Municipio de prueba"), cache.path());
+        HeadlessPanels panels(kProgramFolder, code, QStringLiteral("Municipio de prueba"));
         state.ResumeTiming();
         PanelLoader(panels).run();
         state.PauseTiming();

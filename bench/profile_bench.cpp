@@ -17,7 +17,7 @@ const QString kProgramFolder = QStringLiteral(RUVEL_BIN_DIR "/");
 void BM_OneProfile(benchmark::State& state)
 {
     QTemporaryDir out;
-    MunicipalProfile profile(kProgramFolder, out.path());
+    MunicipalProfile profile(kProgramFolder);
     for (auto _ : state)
         profile.writePdf(out.filePath(QStringLiteral("perfil.pdf")), QStringLiteral("010101"));
 }
@@ -28,7 +28,7 @@ void BM_EveryProfile(benchmark::State& state)
     const QList<MunicipalityEntry> municipalities = readMunicipalityDirectory(kProgramFolder);
     for (auto _ : state) {
         QTemporaryDir out;
-        MunicipalProfile profile(kProgramFolder, out.path());
+        MunicipalProfile profile(kProgramFolder);
         for (const MunicipalityEntry& municipality : municipalities)
             profile.writePdf(out.filePath(profileFileName(municipality.code, municipality.name)), municipality.code);
     }

@@ -48,8 +48,7 @@ void BM_PaintAgriculturalTable(benchmark::State& state)
         state.SkipWithError("no sample data: build the target sample_data first");
         return;
     }
-    QTemporaryDir cache;
-    HeadlessPanels panels(kProgramFolder, largestMunicipalityCode(), QStringLiteral("Municipio de prueba"), cache.path());
+    HeadlessPanels panels(kProgramFolder, largestMunicipalityCode(), QStringLiteral("Municipio de prueba"));
     PanelLoader(panels).run();
     const SheetModel& sheet = panels.sheet(PanelTab::Agricultural);
     const std::optional<CellRect> used = usedRect(sheet);

@@ -21,7 +21,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -132,10 +131,9 @@ void DataTabs::wireEvents()
     });
 }
 
-void DataTabs::setProgramFolder(const QString& folder, bool shared)
+void DataTabs::setProgramFolder(const QString& folder)
 {
     programFolder_ = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    programFolderShared_ = shared;
 }
 
 void DataTabs::setTabSheetVisible(QWidget* tabSheet, bool visible)
@@ -208,11 +206,6 @@ QString DataTabs::municipalityCode() const
 QString DataTabs::municipalityName() const
 {
     return session_.name();
-}
-
-QString DataTabs::cacheFolder() const
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
 }
 
 // A municipality chosen in the ranking leaves the ranking in front: the user goes on down the list.

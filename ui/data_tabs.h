@@ -67,8 +67,7 @@ public:
     void setTabCaption(QWidget* tabSheet, const QString& caption);
     QString tabCaption(QWidget* tabSheet) const;
 
-    // The program folder, with a trailing separator; a shared one is never written to.
-    void setProgramFolder(const QString& folder, bool shared);
+    void setProgramFolder(const QString& folder);
 
     // What a fresh start shows: the start page under the first tab's start caption, no other tab.
     void showStart();
@@ -96,8 +95,6 @@ public:
     QString programFolder() const override { return programFolder_; }
     QString municipalityCode() const override;
     QString municipalityName() const override;
-    QString cacheFolder() const override;
-    bool mayWriteInProgramFolder() const override { return !programFolderShared_; }
     void setTabVisible(PanelTab tab, bool visible) override { setTabSheetVisible(tabPage(tab), visible); }
     void activateTab(PanelTab tab) override;
     void setPdmButtonVisible(bool visible) override { emit pdmAvailable(visible); }
@@ -121,7 +118,6 @@ private:
     Platform platform_;
     const MunicipalitySession& session_;
     QString programFolder_;
-    bool programFolderShared_ = false;
     std::array<QWidget*, kTabCount> tabPages_{};
     std::array<SheetGrid*, kTabCount> sheetGrids_{};
     std::array<BrowserWidget*, kTabCount> browsers_{};

@@ -52,7 +52,7 @@ TBase::TBase(Platform platform, QWidget* parent) : QMainWindow(parent), platform
     mapPanel_ = new MapPanel(platform_, this);
     session_ = new MunicipalitySession(mapPanel_->Map1->model(), this);
     dataTabs_ = new DataTabs(platform_, *session_, this);
-    setProgramFolder(data.path, data.shared);
+    setProgramFolder(data.path);
     cxSplitter1->addWidget(mapPanel_);
     cxSplitter1->addWidget(dataTabs_);
     // A larger window gives the map its share too.
@@ -80,9 +80,9 @@ TBase::~TBase()
         child->disconnect(this);
 }
 
-void TBase::setProgramFolder(const QString& folder, bool shared)
+void TBase::setProgramFolder(const QString& folder)
 {
-    dataTabs_->setProgramFolder(folder, shared);
+    dataTabs_->setProgramFolder(folder);
     profile_.reset();
 
     // Synthetic figures must never pass for real ones, whatever the status bar says meanwhile.

@@ -35,10 +35,9 @@ public:
     MapPolygon selectedShape() const { return session_->isShown() ? session_->lastFound()->polygon : MapPolygon(); }
 
     // The program folder, with a trailing separator: the executable's folder, or the installed
-    // data folder when the executable has none beside it (then shared: nothing is written there).
+    // data folder when the executable has none beside it. The program writes nothing there.
     QString programFolder() const { return dataTabs_->programFolder(); }
-    bool programFolderShared() const { return !dataTabs_->mayWriteInProgramFolder(); }
-    void setProgramFolder(const QString& folder, bool shared = false);
+    void setProgramFolder(const QString& folder);
 
     // The selector's text as the program sets it; raises the value-changed handler like a user's pick.
     void setSelectorText(const QString& text) { mapPanel_->setSelectorText(text); }

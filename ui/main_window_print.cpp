@@ -7,7 +7,6 @@
 #include "ui/error_report.h"
 
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QStatusBar>
 
 namespace {
@@ -19,8 +18,7 @@ const char kNoMunicipality[] = "Elija primero un municipio: no hay perfil que im
 MunicipalProfile& TBase::profile()
 {
     if (!profile_)
-        profile_ = std::make_unique<MunicipalProfile>(programFolder(),
-                                                      QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+        profile_ = std::make_unique<MunicipalProfile>(programFolder());
     return *profile_;
 }
 

@@ -17,10 +17,8 @@ public:
 
 } // namespace
 
-HeadlessPanels::HeadlessPanels(QString programFolder, QString code, QString name, QString cacheFolder,
-                               bool mayWriteInProgramFolder)
-    : programFolder_(std::move(programFolder)), code_(std::move(code)), name_(std::move(name)),
-      cacheFolder_(std::move(cacheFolder)), mayWriteInProgramFolder_(mayWriteInProgramFolder)
+HeadlessPanels::HeadlessPanels(QString programFolder, QString code, QString name)
+    : programFolder_(std::move(programFolder)), code_(std::move(code)), name_(std::move(name))
 {
     if (!programFolder_.endsWith(QLatin1Char('/')))
         programFolder_ += QLatin1Char('/');

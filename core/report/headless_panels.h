@@ -12,14 +12,11 @@
 // this load showed.
 class HeadlessPanels : public PanelHost {
 public:
-    HeadlessPanels(QString programFolder, QString code, QString name, QString cacheFolder,
-                   bool mayWriteInProgramFolder = true);
+    HeadlessPanels(QString programFolder, QString code, QString name);
 
     QString programFolder() const override { return programFolder_; }
     QString municipalityCode() const override { return code_; }
     QString municipalityName() const override { return name_; }
-    QString cacheFolder() const override { return cacheFolder_; }
-    bool mayWriteInProgramFolder() const override { return mayWriteInProgramFolder_; }
     void setTabVisible(PanelTab tab, bool visible) override;
     void activateTab(PanelTab) override {}
     void setPdmButtonVisible(bool) override {}
@@ -39,8 +36,6 @@ private:
     QString programFolder_;
     QString code_;
     QString name_;
-    QString cacheFolder_;
-    bool mayWriteInProgramFolder_;
     QSet<PanelTab> visibleTabs_{PanelTab::FactSheet};
     std::array<SheetModel, kTabCount> sheets_; // those of web-page tabs stay unused
 };

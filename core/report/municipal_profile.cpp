@@ -167,8 +167,8 @@ void paintFooter(QPainter& painter, const QRectF& footer, const QString& left, c
 
 } // namespace
 
-MunicipalProfile::MunicipalProfile(const QString& programFolder, const QString& cacheFolder)
-    : programFolder_(programFolder), cacheFolder_(cacheFolder), sampleDataNote_(sampleDataNote(programFolder)),
+MunicipalProfile::MunicipalProfile(const QString& programFolder)
+    : programFolder_(programFolder), sampleDataNote_(sampleDataNote(programFolder)),
       atlas_(programFolder)
 {
 }
@@ -180,7 +180,7 @@ int MunicipalProfile::paint(QPagedPaintDevice& device, const QString& code)
         return 0;
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
-    HeadlessPanels panels(programFolder_, code, place->municipality.name, cacheFolder_, false);
+    HeadlessPanels panels(programFolder_, code, place->municipality.name);
     PanelLoader(panels).runOrThrow();
 
     ProfileCover cover{*place, atlas_.departmentMap(*place, kDepartmentMapPixels), atlas_.locatorMap(*place, kLocatorPixels),

@@ -16,7 +16,7 @@ class QPagedPaintDevice;
 class MunicipalProfile {
 public:
     // Throws std::runtime_error when the data folder's map cannot be read.
-    MunicipalProfile(const QString& programFolder, const QString& cacheFolder);
+    explicit MunicipalProfile(const QString& programFolder);
 
     // Paints the profile on the device, whose page layout it sets. Gives the number of pages, 0
     // for a code the map lacks. Throws std::runtime_error for a damaged record file.
@@ -29,7 +29,6 @@ public:
 
 private:
     QString programFolder_;
-    QString cacheFolder_;
     QString sampleDataNote_; // in the footer of the sample data's profiles
     MunicipalityAtlas atlas_;
     QDate date_ = QDate::currentDate();

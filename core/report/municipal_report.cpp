@@ -12,10 +12,9 @@ QString reportFileName(const MunicipalityEntry& municipality)
     return municipality.code + QLatin1Char(' ') + name + QStringLiteral(".xlsx");
 }
 
-void writeMunicipalReport(const QString& dataFolder, const MunicipalityEntry& municipality, const QString& path,
-                          const QString& cacheFolder, bool dataFolderShared)
+void writeMunicipalReport(const QString& dataFolder, const MunicipalityEntry& municipality, const QString& path)
 {
-    HeadlessPanels panels(dataFolder, municipality.code, municipality.name, cacheFolder, !dataFolderShared);
+    HeadlessPanels panels(dataFolder, municipality.code, municipality.name);
     PanelLoader(panels).runOrThrow();
     writeWorkbook(path, panels.reportSheets(), sampleDataNote(dataFolder));
 }

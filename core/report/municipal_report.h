@@ -12,5 +12,4 @@ QString reportFileName(const MunicipalityEntry& municipality);
 // writes the visible ones as a workbook, noting the sample data's. Throws std::runtime_error, with a message
 // for the user, when a record file is damaged or the workbook cannot be written.
 // A shared (installed) data folder is never written to.
-void writeMunicipalReport(const QString& dataFolder, const MunicipalityEntry& municipality, const QString& path,
-                          const QString& cacheFolder, bool dataFolderShared = false);
+void writeMunicipalReport(const QString& dataFolder, const MunicipalityEntry& municipality, const QString& path);

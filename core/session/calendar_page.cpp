@@ -1,61 +1,37 @@
 #include "core/session/calendar_page.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QUrl>
-#include <stdexcept>
 
 namespace calendar_page {
-namespace {
 
-const char kPageName[] = "calendario.html";
-
-bool writeFile(const QString& path, const QByteArray& bytes)
+QString html(const QString& imagePath)
 {
-    // A link in the page's place would carry the page to wherever it points, even outside the
-    // program's folders: the page replaces the link instead.
-    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
-}
+    QImageReader reader(imagePath);
+    const QSize size = reader.size();
+    const int cropColumn = reader.text(QString::fromLatin1(kCropColumnWidthKey)).toInt();
+    const QString image = QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(imagePath).fileName())).toHtmlEscaped();
 
-} // namespace
-
-QByteArray text(const QString& imageReference)
-{
-    const QByteArray lines[] = {
-        "<HTML>",
-        "<HEAD>",
-        "<TITLE>Calendario</TITLE>",
-        "<BODY>",
-        "<img src=\"" + imageReference.toHtmlEscaped().toUtf8() + "\">",
-        "</BODY>",
-        "</HTML>",
-    };
-    QByteArray page;
-    for (const QByteArray& line : lines) {
-        if (!page.isEmpty())
-            page += "\r\n";
-        page += line;
+    QString page = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Calendario</title>\n"
+                                  "<style>body{margin:0}</style></head><body>\n");
+    if (size.isValid() && cropColumn > 0 && cropColumn < size.width()) {
+        // The crop names are a copy of the image's left strip, stuck to the left edge of the view
+        // over the image itself.
+        page += QStringLiteral(
+                    "<div style=\"position:relative;width:%1px;height:%2px\">"
+                    "<img src=\"%3\" alt=\"Calendario agrícola\" style=\"position:absolute;left:0;top:0\">"
+                    "<div style=\"position:sticky;left:0;width:%4px;height:%2px;overflow:hidden;"
+                    "box-shadow:2px 0 3px rgba(0,0,0,0.25)\"><img src=\"%3\" alt=\"\"></div></div>\n")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(image)
+                    .arg(cropColumn);
+    } else {
+        page += QStringLiteral("<img src=\"%1\" alt=\"Calendario agrícola\">\n").arg(image);
     }
+    page += QStringLiteral("</body></html>\n");
     return page;
-}
-
-QString write(const QString& folder, const QString& code, const QString& fallbackFolder, bool besideImages)
-{
-    const QString imageName = code + QStringLiteral(".png");
-    const QString page = QDir(folder).filePath(QString::fromLatin1(kPageName));
-    if (besideImages && writeFile(page, text(imageName)))
-        return page;
-    // A read-only program folder must not leave the tables unloaded.
-    const QString imageAddress = QUrl::fromLocalFile(QDir(folder).filePath(imageName)).toString(QUrl::FullyEncoded);
-    QDir().mkpath(fallbackFolder);
-    const QString fallback = QDir(fallbackFolder).filePath(QString::fromLatin1(kPageName));
-    if (fallbackFolder.isEmpty() || !writeFile(fallback, text(imageAddress)))
-        throw std::runtime_error("no se puede escribir la página del calendario");
-    return fallback;
 }
 
 } // namespace calendar_page

@@ -17,10 +17,6 @@ public:
     virtual QString programFolder() const = 0;    // with a trailing '/'
     virtual QString municipalityCode() const = 0; // the current municipality's
     virtual QString municipalityName() const = 0; // as the selector shows it
-    // Where the calendar page goes when the program folder cannot or must not be written.
-    virtual QString cacheFolder() const = 0;
-    // False for an installed, shared program folder: the calendar page goes to the cache folder.
-    virtual bool mayWriteInProgramFolder() const { return true; }
 
     virtual void setTabVisible(PanelTab tab, bool visible) = 0;
     virtual void activateTab(PanelTab tab) = 0;

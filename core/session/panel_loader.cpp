@@ -125,9 +125,8 @@ void PanelLoader::loadWebPanels(const QString& code)
 
     if (fileExists(calendarImage)) {
         host_.setTabVisible(PanelTab::Calendar, true);
-        const QString page = calendar_page::write(folder + QStringLiteral("calendarios/"), code, host_.cacheFolder(),
-                                                      host_.mayWriteInProgramFolder());
-        host_.webView(PanelTab::Calendar).openLocalFile(page);
+        host_.webView(PanelTab::Calendar)
+            .loadHtml(calendar_page::html(calendarImage), QUrl::fromLocalFile(folder + QStringLiteral("calendarios/")));
     } else {
         host_.setTabVisible(PanelTab::Calendar, false);
     }

@@ -109,9 +109,8 @@ TEST(IndicatorValues, AreTheNumbersTheTabsShow)
     // Every catalogue entry, for municipalities across the country, against the loaded tabs.
     const QList<Indicator> catalogue = reader.catalogue();
     ASSERT_GT(catalogue.size(), indicatorCatalogue().size()) << "the crops are listed";
-    QTemporaryDir cache;
     for (const char* code : {"010101", "020101", "051201", "070901", "090101", "020203"}) {
-        HeadlessPanels panels(kSampleFolder, QString::fromLatin1(code), QStringLiteral("x"), cache.path());
+        HeadlessPanels panels(kSampleFolder, QString::fromLatin1(code), QStringLiteral("x"));
         PanelLoader(panels).runOrThrow();
         for (const Indicator& indicator : catalogue)
             EXPECT_EQ(valueOf(reader, indicator, QString::fromLatin1(code)), shownInTab(panels, indicator))
@@ -148,10 +147,9 @@ TEST(IndicatorCells, NameTheIndicatorOfEveryCatalogueNumberInTheLoadedTabsAndOfN
 {
     IndicatorReader reader(kSampleFolder);
     const QList<Indicator> catalogue = reader.catalogue();
-    QTemporaryDir cache;
     // Potosí's livestock tables repeat their labels one under the other.
     for (const char* code : {"010101", "050101", "070901"}) {
-        HeadlessPanels panels(kSampleFolder, QString::fromLatin1(code), QStringLiteral("x"), cache.path());
+        HeadlessPanels panels(kSampleFolder, QString::fromLatin1(code), QStringLiteral("x"));
         PanelLoader(panels).runOrThrow();
         QSet<QString> named;
         for (const Indicator& indicator : catalogue) {

@@ -27,13 +27,12 @@ QString firstTextOfFirstTable(const SheetModel& sheet)
 
 TEST(TabTitles, EveryShownTabOfEveryMunicipalityOpensWithItsTitleRow)
 {
-    QTemporaryDir cache;
     const QList<MunicipalityEntry> municipalities = readMunicipalityDirectory(kDataFolder);
     ASSERT_EQ(municipalities.size(), 337);
     QStringList wrong;
     int shownTabs = 0;
     for (const MunicipalityEntry& municipality : municipalities) {
-        HeadlessPanels panels(kDataFolder, municipality.code, municipality.name, cache.path(), false);
+        HeadlessPanels panels(kDataFolder, municipality.code, municipality.name);
         PanelLoader(panels).runOrThrow();
         for (const TabEntry& entry : kTabTable) {
             if (entry.kind != TabKind::Sheet || !panels.isTabVisible(entry.tab))

@@ -53,13 +53,12 @@ QString cutText(const SheetModel& sheet, CellRef cell)
 
 TEST(TextFit, EveryTextOfEveryTableOfSampleMunicipalitiesShowsWhole)
 {
-    QTemporaryDir cache;
     QStringList cut;
     QSet<QString> checked;
     const QStringList codes = {QStringLiteral("010101"), QStringLiteral("020101"), QStringLiteral("050101"),
                                QStringLiteral("070101")};
     for (const QString& code : codes) {
-        HeadlessPanels panels(kDataFolder, code, QStringLiteral("Sucre"), cache.path(), false);
+        HeadlessPanels panels(kDataFolder, code, QStringLiteral("Sucre"));
         PanelLoader(panels).runOrThrow();
         for (const TabEntry& entry : kTabTable) {
             if (entry.kind != TabKind::Sheet || !panels.isTabVisible(entry.tab))

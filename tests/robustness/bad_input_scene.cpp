@@ -49,7 +49,6 @@ BadInputScene::BadInputScene()
         throw std::runtime_error("no temporary folder");
     for (const char* folder : kProgramFolders)
         QDir().mkpath(file(QString::fromLatin1(folder)));
-    QDir().mkpath(cache());
     fixture::writeMiniBolivia(file(QStringLiteral("bases")));
     writeBaselineRecords(*this);
     put(QStringLiteral("clima/010101.html"), "<html><body>Soleado</body></html>");

@@ -12,7 +12,6 @@
 // a file written beside the program folder is seen too:
 //   root/programa/   bases/ (a five-layer map, agricola.verid, alcaldes.verid), clima/010101.html,
 //                    calendarios/010101.png, pdms/010101.pdf
-//   root/cache/      where the calendar page goes when calendarios/ cannot take it
 // The record files hold 010101 (the pages' code), 050102 (a municipality whose name has quotes)
 // and 0803xx (municipalities a test may add to the map with damaged polygons).
 class BadInputScene {
@@ -23,7 +22,6 @@ public:
     QString root() const { return root_.path(); }
     QString program() const { return root_.path() + QStringLiteral("/programa/"); }
     QString file(const QString& relative) const { return program() + relative; }
-    QString cache() const { return root_.path() + QStringLiteral("/cache"); }
 
     // Writes bytes over a file of the program folder, creating its folder.
     void put(const QString& relative, const QByteArray& bytes) const;
@@ -39,11 +37,7 @@ private:
 // The panel loader on the scene, with a fake window that notes what it was asked to do.
 class SceneHost : public FakePanelHost {
 public:
-    explicit SceneHost(const BadInputScene& scene) : cache_(scene.cache()) { folder = scene.program(); }
-    QString cacheFolder() const override { return cache_; }
-
-private:
-    QString cache_;
+    explicit SceneHost(const BadInputScene& scene) { folder = scene.program(); }
 };
 
 // The main window on the scene, headless, with every message box noted and closed.

@@ -1,6 +1,6 @@
 // The catalogue of bad inputs: damaged, missing or misplaced files and folders of the program
 // folder, each with the outcome the program owes the user. Whatever the input, the run ends (no
-// crash, no hang) and the only file written is the calendar page.
+// crash, no hang) and nothing is written anywhere.
 #include "ui/map_control.h"
 #include "tests/map/shapefile_fixture.h"
 #include "tests/sheets/record_fixture.h"
@@ -16,7 +16,6 @@
 #include <cctype>
 #include <functional>
 #include <optional>
-#include <unistd.h>
 
 using fixture::RecordFileBuilder;
 
@@ -51,10 +50,6 @@ struct BadInput {
     QString reportHas = {};                 // ErrorReport: part of the message
     std::function<void(BadInputScene&, SceneHost&)> alsoCheck = {};
 };
-
-// The files a run may write, relative to the scene's root.
-const QStringList kWritable = {QStringLiteral("cache/calendario.html"),
-                               QStringLiteral("programa/calendarios/calendario.html")};
 
 // --- Damage -----------------------------------------------------------------------------------
 
@@ -124,42 +119,6 @@ void dropTwoTableRows(BadInputScene& scene)
     table.append('\x1a');
     file.resize(0);
     file.write(table);
-}
-
-void pageNameTakenByFolder(BadInputScene& scene)
-{
-    QDir().mkpath(scene.file(QStringLiteral("calendarios/calendario.html")));
-}
-
-// Read-only, as a user meets it; permissions do not bind root, so there the page's name is also
-// taken by a folder, which no one can write as a file.
-void unwritableCalendarFolder(BadInputScene& scene)
-{
-    if (::geteuid() == 0)
-        pageNameTakenByFolder(scene);
-    scene.makeReadOnly(QStringLiteral("calendarios"));
-}
-
-// calendarios/calendario.html as a link to a path of the root, outside the program folder;
-// with contents, a file is put there first.
-void linkThePageTo(BadInputScene& scene, const QString& outside, std::optional<QByteArray> contents)
-{
-    const QString target = scene.root() + u'/' + outside;
-    if (contents) {
-        QFile file(target);
-        if (!file.open(QIODevice::WriteOnly) || file.write(*contents) != contents->size())
-            throw std::runtime_error("cannot write the link's target");
-    }
-    if (!QFile::link(target, scene.file(QStringLiteral("calendarios/calendario.html"))))
-        throw std::runtime_error("cannot make the link");
-}
-
-void expectThePageInPlaceOfTheLink(BadInputScene& scene, SceneHost& host)
-{
-    const QFileInfo page(scene.file(QStringLiteral("calendarios/calendario.html")));
-    EXPECT_FALSE(page.isSymLink());
-    EXPECT_TRUE(page.isFile());
-    EXPECT_EQ(host.view(PanelTab::Calendar).calls, QStringList{"file " + page.filePath()});
 }
 
 // --- The catalogue ------------------------------------------------------------------------------
@@ -254,20 +213,12 @@ const BadInput kCatalogue[] = {
      .outcome = Outcome::Selected, .pick = kTwistedName},
 
     // Pages and the calendar page
-    {.input = "unwritable calendarios folder", .run = Run::PanelLoad, .damage = unwritableCalendarFolder,
-     .outcome = Outcome::Loaded,
+    {.input = "read-only calendarios folder", .run = Run::PanelLoad,
+     .damage = [](BadInputScene& s) { s.makeReadOnly(QStringLiteral("calendarios")); }, .outcome = Outcome::Loaded,
      .alsoCheck = [](BadInputScene& s, SceneHost& host) {
-         EXPECT_EQ(host.view(PanelTab::Calendar).calls, QStringList{"file " + s.cache() + "/calendario.html"});
+         EXPECT_EQ(host.view(PanelTab::Calendar).calls,
+                   QStringList{"html " + QUrl::fromLocalFile(s.file(QStringLiteral("calendarios/"))).toString()});
      }},
-    {.input = "calendar page writable nowhere", .run = Run::PanelLoad,
-     .damage = [](BadInputScene& s) {
-         pageNameTakenByFolder(s);
-         QDir(s.cache()).removeRecursively();
-         QFile cache(s.cache());
-         if (!cache.open(QIODevice::WriteOnly))
-             throw std::runtime_error("cannot take the cache folder's name");
-     },
-     .outcome = Outcome::SilentStop},
     {.input = "weather page that is a folder", .run = Run::PanelLoad,
      .damage = [](BadInputScene& s) {
          s.remove(QStringLiteral("clima/010101.html"));
@@ -280,12 +231,6 @@ const BadInput kCatalogue[] = {
          QDir().mkpath(s.file(QStringLiteral("calendarios/010101.png")));
      },
      .outcome = Outcome::TabHidden, .hiddenTab = PanelTab::Calendar},
-    {.input = "calendar page name taken by a link to a file outside", .run = Run::PanelLoad,
-     .damage = [](BadInputScene& s) { linkThePageTo(s, QStringLiteral("outside.txt"), "not a calendar"); },
-     .outcome = Outcome::Loaded, .alsoCheck = expectThePageInPlaceOfTheLink},
-    {.input = "calendar page name taken by a link to where no file is", .run = Run::PanelLoad,
-     .damage = [](BadInputScene& s) { linkThePageTo(s, QStringLiteral("elsewhere.html"), std::nullopt); },
-     .outcome = Outcome::Loaded, .alsoCheck = expectThePageInPlaceOfTheLink},
 };
 
 // --- Running a case ---------------------------------------------------------------------------
@@ -387,7 +332,7 @@ TEST_P(BadInputs, Outcome)
     }
 
     for (const QString& changed : watch.changes())
-        EXPECT_TRUE(kWritable.contains(changed)) << "written: " << changed.toStdString();
+        ADD_FAILURE() << "written: " << changed.toStdString();
 }
 
 std::string caseName(const testing::TestParamInfo<BadInput>& info)

@@ -1,6 +1,7 @@
 #include "sample_data/record_reader.h"
 
 #include "core/records/data_folder.h"
+#include "core/session/calendar_page.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,7 @@ TEST(SampleDataPages, MunicipalityPagesAreNamedByCodeAndCoverAGoodShare)
         EXPECT_GE(names.size(), f.atLeast);
         EXPECT_LE(names.size(), f.atMost) << "some municipalities should have none";
         for (const QString& name : names)
-            EXPECT_TRUE(codeName.match(name).hasMatch() || name == "calendario.html") << name.toStdString();
+            EXPECT_TRUE(codeName.match(name).hasMatch()) << name.toStdString();
     }
 }
 
@@ -48,6 +49,8 @@ TEST(SampleDataPages, DocumentsOpenAndSayTheyAreSamples)
         const QImage image(sampleDir("calendarios/" + name));
         EXPECT_FALSE(image.isNull()) << name.toStdString();
         EXPECT_GE(image.width(), 600);
+        const int cropColumn = image.text(QString::fromLatin1(calendar_page::kCropColumnWidthKey)).toInt();
+        EXPECT_TRUE(cropColumn > 0 && cropColumn < image.width() / 2) << name.toStdString();
     }
 
     const QStringList plans = QDir(sampleDir("pdms")).entryList({"*.pdf"}, QDir::Files);

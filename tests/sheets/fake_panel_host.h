@@ -22,17 +22,22 @@ public:
         localPage = std::move(page);
     }
     void openLocalFile(const QString& path) override { calls << QStringLiteral("file ") + path; }
-    void loadHtml(const QString&, const QUrl&) override { calls << QStringLiteral("html"); }
+    void loadHtml(const QString& html, const QUrl& baseAddress) override
+    {
+        calls << QStringLiteral("html ") + baseAddress.toString();
+        lastHtml = html;
+    }
     bool runScript(const QString&) override { return false; }
     QStringList calls;
     std::function<QString()> localPage; // the last address's stand-in
+    QString lastHtml;
 };
 
 // The window, as the loader sees it: tabs whose visibility is noted (nothing
 // noted means untouched), sheets, web views and the document addresses.
 class FakePanelHost : public PanelHost {
 public:
-    FakePanelHost() : cache_(root_.path() + QStringLiteral("/cache"))
+    FakePanelHost()
     {
         for (SheetModel& sheet : sheets_)
             sheet.setLocale(QLocale::c());
@@ -41,8 +46,6 @@ public:
     QString programFolder() const override { return folder; }
     QString municipalityCode() const override { return code; }
     QString municipalityName() const override { return name; }
-    QString cacheFolder() const override { return cache_; }
-    bool mayWriteInProgramFolder() const override { return !sharedProgramFolder; }
 
     void setTabVisible(PanelTab tab, bool visible) override
     {
@@ -70,7 +73,6 @@ public:
     QString folder = QStringLiteral("/nonexistent/");
     QString code = QStringLiteral("010101");
     QString name = QStringLiteral("Sucre");
-    bool sharedProgramFolder = false;
     std::map<PanelTab, bool> visibility;
     QStringList events;
     std::optional<PanelTab> activated;
@@ -79,8 +81,6 @@ public:
     QUrl pdmDocument;
 
 private:
-    QTemporaryDir root_;
-    QString cache_;
     SheetModel sheets_[8];
     std::map<PanelTab, NotingWebView> views_;
 };

@@ -1,3 +1,4 @@
+#include "core/session/calendar_page.h"
 #include "tests/sheets/fake_panel_host.h"
 #include "tests/sheets/record_fixture.h"
 #include "tests/sheets/sheet_dump.h"
@@ -6,19 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 using fixture::RecordFileBuilder;
 
 namespace {
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-const QByteArray kCalendarPage = "<HTML>\r\n<HEAD>\r\n<TITLE>Calendario</TITLE>\r\n<BODY>\r\n"
-                                 "<img src=\"010101.png\">\r\n</BODY>\r\n</HTML>";
 
 class PanelLoaderTest : public ::testing::Test {
 protected:
@@ -91,8 +84,8 @@ TEST_F(PanelLoaderTest, PointsTheWebPanelsAtTheMunicipalitysPages)
     EXPECT_TRUE(localPage.contains("010101") && localPage.contains("href=\"https://fichas.ruvel.bo/ficha.asp?id=010101\""));
     EXPECT_TRUE(localPage.contains(QStringLiteral("<h1>") + host_.name.toHtmlEscaped() + "</h1>"));
     EXPECT_EQ(host_.view(PanelTab::Weather).calls, QStringList{"file " + folder_.file("clima/010101.html")});
-    EXPECT_EQ(host_.view(PanelTab::Calendar).calls, QStringList{"file " + folder_.file("calendarios/calendario.html")});
-    EXPECT_EQ(contentsOf(folder_.file("calendarios/calendario.html")), kCalendarPage);
+    EXPECT_EQ(host_.view(PanelTab::Calendar).calls,
+              QStringList{"html " + QUrl::fromLocalFile(folder_.file("calendarios/")).toString()});
     EXPECT_EQ(host_.visible(PanelTab::Weather), true);
     EXPECT_EQ(host_.visible(PanelTab::Calendar), true);
     EXPECT_EQ(host_.pdmButtonVisible, true);
@@ -110,37 +103,49 @@ TEST_F(PanelLoaderTest, HidesWhatTheMunicipalityLacks)
     EXPECT_EQ(host_.visible(PanelTab::Weather), false);
     EXPECT_EQ(host_.visible(PanelTab::Calendar), false);
     EXPECT_EQ(host_.pdmButtonVisible, false);
-    EXPECT_FALSE(QFile::exists(folder_.file("calendarios/calendario.html")));
     // The documents are still prepared: "Ficha INE" does not depend on a local file.
     EXPECT_EQ(host_.ineAtlasAddress, QUrl("https://www.ine.gob.bo/pdf/AtlasMunicipal/010101.pdf"));
 }
 
-TEST_F(PanelLoaderTest, WritesTheCalendarPageToTheCacheWhenTheProgramFolderCannotTakeIt)
+// The calendar page goes to the view with the images' folder as its base, nothing written; an
+// image that says how wide its crop-name column is gets that column stuck to the left edge.
+TEST_F(PanelLoaderTest, HandsTheCalendarPageToTheViewWithTheCropColumnStuck)
 {
-    folder_.touch("calendarios/010101.png");
-    QDir().mkpath(folder_.file("calendarios/calendario.html")); // a folder in the page's place: unwritable, even for root
-    writeTable("alcaldes.verid", "010101");
-    host_.load();
+    struct Case {
+        const char* what;
+        int cropColumn; // 0: the image states none; -1: not an image at all
+        bool stuck;
+    };
+    const Case cases[] = {
+        {"an image with its crop column", 220, true},
+        {"an image that states no column", 0, false},
+        {"a column as wide as the image", 960, false},
+        {"a file that is no image", -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        FakePanelHost host;
+        host.folder = folder.path();
+        if (c.cropColumn < 0) {
+            folder.touch("calendarios/010101.png");
+        } else {
+            QImage image(960, 300, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            if (c.cropColumn > 0)
+                image.setText(QString::fromLatin1(calendar_page::kCropColumnWidthKey), QString::number(c.cropColumn));
+            ASSERT_TRUE(image.save(folder.file("calendarios/010101.png")));
+        }
+        host.load();
 
-    const QString page = host_.cacheFolder() + "/calendario.html";
-    EXPECT_EQ(host_.view(PanelTab::Calendar).calls, QStringList{"file " + page});
-    const QByteArray image = QUrl::fromLocalFile(folder_.file("calendarios/010101.png")).toEncoded();
-    EXPECT_EQ(contentsOf(page), QByteArray(kCalendarPage).replace("010101.png", image));
-    EXPECT_EQ(host_.visible(PanelTab::Contacts), true);
-    EXPECT_EQ(host_.activated, PanelTab::FactSheet);
-}
-
-TEST_F(PanelLoaderTest, WritesNothingInASharedProgramFolder)
-{
-    folder_.touch("calendarios/010101.png");
-    host_.sharedProgramFolder = true;
-    host_.load();
-
-    const QString page = host_.cacheFolder() + "/calendario.html";
-    EXPECT_EQ(host_.view(PanelTab::Calendar).calls, QStringList{"file " + page});
-    const QByteArray image = QUrl::fromLocalFile(folder_.file("calendarios/010101.png")).toEncoded();
-    EXPECT_EQ(contentsOf(page), QByteArray(kCalendarPage).replace("010101.png", image));
-    EXPECT_FALSE(QFile::exists(folder_.file("calendarios/calendario.html")));
+        EXPECT_EQ(host.view(PanelTab::Calendar).calls,
+                  QStringList{"html " + QUrl::fromLocalFile(folder.file("calendarios/")).toString()});
+        const QString page = host.view(PanelTab::Calendar).lastHtml;
+        EXPECT_TRUE(page.contains("<img src=\"010101.png\"")) << page.toStdString();
+        EXPECT_EQ(page.contains("position:sticky;left:0;width:220px;height:300px"), c.stuck) << page.toStdString();
+        EXPECT_EQ(QDir(folder.file("calendarios")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList{"010101.png"});
+    }
 }
 
 TEST_F(PanelLoaderTest, AnUnreadableFileEndsTheLoadSilently)
@@ -174,7 +179,6 @@ TEST_F(PanelLoaderTest, BuildsNoPathAddressOrPageFromACodeThatIsNotSixDigits)
         expectWebPanelsBlank(host);
         EXPECT_EQ(host.visible(PanelTab::Agricultural), false); // the table steps still ran
     }
-    EXPECT_FALSE(QFile::exists(folder_.file("calendarios/calendario.html")));
 }
 
 TEST_F(PanelLoaderTest, StartsEachTabInRowOne)

@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -160,11 +159,10 @@ int run(const InformeOptions& options)
         }
     }
 
-    QTemporaryDir cache; // for the calendar page when the data folder is read-only
     std::unique_ptr<MunicipalProfile> profile;
     if (options.pdf && !wanted.isEmpty()) {
         try {
-            profile = std::make_unique<MunicipalProfile>(options.dataFolder, cache.path());
+            profile = std::make_unique<MunicipalProfile>(options.dataFolder);
         } catch (const std::exception& error) {
             complain(QString::fromUtf8(error.what()));
             return 1;
@@ -177,7 +175,7 @@ int run(const InformeOptions& options)
             if (profile)
                 profile->writePdf(path, municipality.code);
             else
-                writeMunicipalReport(options.dataFolder, municipality, path, cache.path(), options.dataFolderShared);
+                writeMunicipalReport(options.dataFolder, municipality, path);
         } catch (const std::exception& error) {
             complain(QStringLiteral("%1 %2: %3").arg(municipality.code, municipality.name, QString::fromUtf8(error.what())));
             allWritten = false;

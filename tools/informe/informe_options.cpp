@@ -33,7 +33,6 @@ InformeOptions parseInformeArguments(const QStringList& arguments, const DataFol
 {
     InformeOptions options;
     options.dataFolder = programFolder.path;
-    options.dataFolderShared = programFolder.shared;
     options.output = QStringLiteral(".");
     bool outputGiven = false;
     QString size;
@@ -45,10 +44,8 @@ InformeOptions parseInformeArguments(const QStringList& arguments, const DataFol
             else
                 target = arguments[++i];
         };
-        if (argument == QLatin1String("--datos")) {
+        if (argument == QLatin1String("--datos"))
             value(options.dataFolder);
-            options.dataFolderShared = false;
-        }
         else if (argument == QLatin1String("--salida")) {
             value(options.output);
             outputGiven = true;

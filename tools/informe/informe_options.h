@@ -7,7 +7,6 @@
 // The command line of ruvel-informe.
 struct InformeOptions {
     QString dataFolder;   // holds bases/; the program's folder by default
-    bool dataFolderShared = false; // the installed folder: nothing is written there
     QString output;       // a .xlsx file for one code, otherwise a folder; "." by default
     QStringList codes;
     bool all = false;

@@ -2,6 +2,8 @@
 
 #include "zones.h"
 
+#include "core/session/calendar_page.h"
+
 #include <QFont>
 #include <QPainter>
 
@@ -175,7 +177,9 @@ QImage calendarImage(const Municipality& m, const Profile& p)
     painter.setFont(font(13));
     painter.drawText(margin, height - 12, "Calendario de muestra con datos sintéticos, generado por Ruvel.");
     painter.end();
-    return withPalette(image);
+    QImage stored = withPalette(image);
+    stored.setText(QString::fromLatin1(calendar_page::kCropColumnWidthKey), QString::number(margin + labelWidth));
+    return stored;
 }
 
 } // namespace sample_data
