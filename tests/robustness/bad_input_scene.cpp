@@ -3,6 +3,7 @@
 #include "ui/map_control.h"
 #include "ui/sheet_grid.h"
 #include "tests/map/shapefile_fixture.h"
+#include "tests/support/wait_until.h"
 #include "tests/sheets/record_fixture.h"
 #include "tests/support/fake_platform.h"
 
@@ -107,7 +108,7 @@ void SceneWindow::select(const QString& name)
         return; // nothing found: no load was started
     // The load runs from the event loop once the handler has returned; it ends on the first tab.
     // A load that never ends this way shows in the case's outcome, so the wait's result is not needed.
-    (void)QTest::qWaitFor(
+    (void)waitUntil(
         [this] {
             return window_->dataTabs()->cxPageControl1->currentWidget() == window_->dataTabs()->cxTabSheet1
                 && !agriculturalTitle().isEmpty();

@@ -1,6 +1,7 @@
 // Regression case: destroying the window while the selector holds a typed name that was never
 // committed. Closing takes the focus from the selector, whose signals must not reach the
 // half-destroyed window; the sanitized build (make test-asan) reports it if they do.
+#include "tests/support/wait_until.h"
 #include "tests/robustness/bad_input_scene.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ TEST(WindowTeardown, TypedTextLeftInTheSelectorIsNotSearchedForWhileTheWindowClo
     TBase& window = run->window();
     QApplication::setActiveWindow(&window);
     window.mapPanel()->cxComboBox1->lineEdit()->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.mapPanel()->cxComboBox1->lineEdit()->hasFocus(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return window.mapPanel()->cxComboBox1->lineEdit()->hasFocus(); }, 2000));
     window.mapPanel()->cxComboBox1->setEditText(QStringLiteral("Riberalta"));
     ASSERT_TRUE(window.currentMunicipalityCode().isEmpty()); // typed, not committed
 

@@ -1,4 +1,5 @@
 // Picking a municipality on the bundled sample data, end to end, headless.
+#include "tests/support/wait_until.h"
 #include "ui/main_window.h"
 #include "ui/map_control.h"
 #include "ui/ranking_page.h"
@@ -91,7 +92,7 @@ protected:
 
     bool waitForTitle(const QString& name)
     {
-        return QTest::qWaitFor([&] { return agriculturalTitle() == QStringLiteral("Municipio ") + name; }, 5000);
+        return waitUntil([&] { return agriculturalTitle() == QStringLiteral("Municipio ") + name; }, 5000);
     }
 
     QString statusMessage() { return window().statusBar()->currentMessage(); }
@@ -280,7 +281,7 @@ TEST_F(SelectionFlow, CtrlFTakesTheCursorToTheSelectorFromAnywhere)
     window().activateWindow();
     QTest::keyClick(&window(), Qt::Key_F, Qt::ControlModifier);
     QLineEdit* edit = window().mapPanel()->cxComboBox1->lineEdit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return edit->hasFocus(); }, 2000));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("Sucre"));
     // From the selector itself, after a search that found nothing: the text is selected again.
     QTest::keyClicks(edit, QStringLiteral("0101"));
@@ -414,7 +415,7 @@ TEST_F(SelectionFlow, APlanWithoutAPdfViewerSaysWhereItIsAndOpensItsFolder)
     ModalWatcher watcher;
     watcher.press = QStringLiteral("Abrir la carpeta");
     pdm->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return !watcher.texts.isEmpty(); }, 2000));
     EXPECT_TRUE(watcher.texts.first().contains(QDir::toNativeSeparators(plan))) << watcher.texts.first().toStdString();
     ASSERT_EQ(opener_->opened.size(), 3);
     EXPECT_EQ(opener_->opened.last(), QUrl::fromLocalFile(QFileInfo(plan).absolutePath()));
@@ -543,7 +544,7 @@ TEST_F(SelectionFlow, ColouringByAnIndicatorKeepsTheOutlineAndDepartmentsComeBac
     pick(QStringLiteral("Uyuni (Thola Pampa)"));
     ASSERT_TRUE(waitForTitle(QStringLiteral("Uyuni (Thola Pampa)")));
     MapPanel& panel = *window().mapPanel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel.Map1->isFlashing(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !panel.Map1->isFlashing(); }, 5000));
     const QImage departments = panel.Map1->grab().toImage();
 
     ASSERT_TRUE(panel.colourBy(QStringLiteral("eventos_extremos")));
@@ -558,7 +559,7 @@ TEST_F(SelectionFlow, ColouringByAnIndicatorKeepsTheOutlineAndDepartmentsComeBac
 
     EXPECT_FALSE(panel.colourBy(QStringLiteral("no_existe")));
     ASSERT_TRUE(panel.colourBy(QString()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Map1->grab().toImage() == departments; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return panel.Map1->grab().toImage() == departments; }, 5000));
     QTest::mouseMove(panel.Map1, centre + QPoint(1, 0));
     EXPECT_TRUE(panel.Label1->text().startsWith(QStringLiteral("Latitud")));
     EXPECT_FALSE(panel.Label1->text().contains(QStringLiteral("eventos")));

@@ -1,3 +1,4 @@
+#include "tests/support/wait_until.h"
 #include "ui/web_engine_browser.h"
 #include "ui/web_map_page.h"
 
@@ -19,7 +20,7 @@ QVariant evaluate(QWebEngineView* view, const QString& script)
         result = value;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    if (!waitUntil([&] { return done; }, 10000))
         ADD_FAILURE() << "the page did not answer";
     return result;
 }

@@ -1,3 +1,4 @@
+#include "tests/support/wait_until.h"
 #include "ui/about_dialog.h"
 #include "ui/artwork.h"
 #include "ui/browser_engine_setup.h"
@@ -104,7 +105,7 @@ TEST(MainWindow, TheMapGrowsWithTheWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const int before = window->mapPanel()->Map1->width();
     window->resize(1839, 900);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == 1839; }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return window->width() == 1839; }, 2000));
     EXPECT_GT(window->mapPanel()->Map1->width(), before + 200);
 }
 
@@ -269,7 +270,7 @@ TEST(MainWindow, NoConnectionWarnsOnceAndDisablesTheOnlineButtons)
     window->setProgramFolder(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
     ModalWatcher watcher;
     window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.texts.size() == 1; }, 5000)) << watcher.texts.size();
+    ASSERT_TRUE(waitUntil([&] { return watcher.texts.size() == 1; }, 5000)) << watcher.texts.size();
     EXPECT_EQ(watcher.texts.first(), QString::fromUtf8("Ruvel es una aplicación que requiere conexión a Internet.\r"
                                                        "Mientras no tenga conexión, los datos se restringirán a "
                                                        "registros reducidos."));

@@ -1,5 +1,6 @@
 // A page that cannot be loaded shows the program's Spanish note, never the engine's own error
 // page; only addresses on this machine are used.
+#include "tests/support/wait_until.h"
 #include "ui/web_engine_browser.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ QString pageText(QWebEngineView* view)
         text = value;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    if (!waitUntil([&] { return done; }, 10000))
         ADD_FAILURE() << "the page did not answer";
     return text;
 }
@@ -74,7 +75,7 @@ void clickFirstLink(QWebEngineView* view)
                 clicked = result.toBool();
                 answered = true;
             });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000)) << "the page did not answer";
+        ASSERT_TRUE(waitUntil([&] { return answered; }, 10000)) << "the page did not answer";
         if (!clicked)
             QTest::qWait(100);
     }
@@ -160,14 +161,14 @@ TEST(WebPanelFailure, TheFactSheetShowsItsLocalPageWhileTheAddressFailsAndRetrie
     // "Reintentar" fails again: the local page again; once the site answers, its page.
     EXPECT_TRUE(browser.retryStatus().isEmpty()) << "the program's own load is no retry";
     clickFirstLink(browser.view());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return made == 2; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return made == 2; }, 20000));
     ASSERT_TRUE(showsWithin(browser.view(), QStringLiteral("Ficha local")));
     EXPECT_TRUE(browser.retryStatus().startsWith(QStringLiteral("Sin respuesta ("))) << browser.retryStatus().toStdString();
     server.status = "200 OK";
     server.body = "<html><body>Ficha de Sucre en la red</body></html>";
     clickFirstLink(browser.view());
     EXPECT_TRUE(showsWithin(browser.view(), QStringLiteral("Ficha de Sucre en la red")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return browser.retryStatus().isEmpty(); }, 5000)) << "the page is the result";
+    EXPECT_TRUE(waitUntil([&] { return browser.retryStatus().isEmpty(); }, 5000)) << "the page is the result";
 
     // The next address the program opens without a local page gets the short note.
     server.status = "404 Not Found";
