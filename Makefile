@@ -5,7 +5,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench package test-asan fuzz clean
+.PHONY: deps configure build run test bench package test-asan fuzz layers clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,10 @@ test: build
 
 bench: build
 	bash bench/run.sh $(BUILD_DIR)
+
+# The core's folder dependency graph; fails when a folder includes one above it.
+layers:
+	@python3 tools/core_layers.py
 
 # The Debian package (ruvel_<version>_<arch>.deb) in the build folder.
 package: build

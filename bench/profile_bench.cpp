@@ -1,7 +1,7 @@
 // The printed municipal profile as ruvel-informe --pdf writes it: one municipality, and every
 // municipality of the sample data with the map read once, as the tool does for --todos.
 #include "core/report/municipal_profile.h"
-#include "core/report/municipality_directory.h"
+#include "core/map/municipality_directory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,11 @@
 #include "ui/data_tabs.h"
 
 #include "core/indicators/indicator_cells.h"
+#include "core/pages/offline_fact_sheet.h"
 #include "core/records/municipality_code.h"
 #include "core/session/municipality_session.h"
 #include "core/session/panel_loader.h"
+#include "core/text/number_text.h"
 #include "ui/artwork.h"
 #include "ui/browser_widget.h"
 #include "ui/error_report.h"
@@ -206,6 +208,11 @@ QString DataTabs::municipalityCode() const
 QString DataTabs::municipalityName() const
 {
     return session_.name();
+}
+
+QString DataTabs::offlineFactSheetPage(const MunicipalityEntry& municipality, const QUrl& webAddress) const
+{
+    return ::offlineFactSheetPage(gatherOfflineFactSheet(programFolder_, municipality, webAddress), programLocale());
 }
 
 // A municipality chosen in the ranking leaves the ranking in front: the user goes on down the list.

@@ -95,6 +95,7 @@ public:
     QString programFolder() const override { return programFolder_; }
     QString municipalityCode() const override;
     QString municipalityName() const override;
+    QString offlineFactSheetPage(const MunicipalityEntry& municipality, const QUrl& webAddress) const override;
     void setTabVisible(PanelTab tab, bool visible) override { setTabSheetVisible(tabPage(tab), visible); }
     void activateTab(PanelTab tab) override;
     void setPdmButtonVisible(bool visible) override { emit pdmAvailable(visible); }

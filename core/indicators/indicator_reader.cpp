@@ -4,7 +4,7 @@
 #include "core/records/data_folder.h"
 #include "core/records/record_file.h"
 #include "core/records/record_index.h"
-#include "core/session/panel_loader.h"
+#include "core/sheets/table_step.h"
 #include "core/sheets/sheet_model.h"
 
 #include <QCollator>

@@ -2,7 +2,7 @@
 
 #include "core/indicators/indicator_catalogue.h"
 #include "core/records/file_stamp.h"
-#include "core/report/municipality_directory.h"
+#include "core/map/municipality_directory.h"
 
 #include <QHash>
 #include <QList>

@@ -5,7 +5,7 @@
 #include "core/indicators/indicator_catalogue.h"
 #include "core/indicators/legend.h"
 #include "core/indicators/legend_box.h"
-#include "core/report/municipality_directory.h"
+#include "core/map/municipality_directory.h"
 #include "core/text/number_text.h"
 
 #include <QList>

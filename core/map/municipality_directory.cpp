@@ -1,4 +1,4 @@
-#include "core/report/municipality_directory.h"
+#include "core/map/municipality_directory.h"
 
 #include "core/map/data_connection.h"
 #include "core/map/layer_names.h"

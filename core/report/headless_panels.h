@@ -17,6 +17,8 @@ public:
     QString programFolder() const override { return programFolder_; }
     QString municipalityCode() const override { return code_; }
     QString municipalityName() const override { return name_; }
+    // Web pages are not shown without a window.
+    QString offlineFactSheetPage(const MunicipalityEntry&, const QUrl&) const override { return {}; }
     void setTabVisible(PanelTab tab, bool visible) override;
     void activateTab(PanelTab) override {}
     void setPdmButtonVisible(bool) override {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/report/municipality_directory.h"
+#include "core/map/municipality_directory.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/map/map_model.h"
-#include "core/report/municipality_directory.h"
+#include "core/map/municipality_directory.h"
 
 #include <QImage>
 #include <QSize>

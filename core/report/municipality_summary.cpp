@@ -3,7 +3,7 @@
 #include "core/indicators/indicator_cells.h"
 #include "core/records/record_file.h"
 #include "core/records/record_index.h"
-#include "core/session/panel_loader.h"
+#include "core/sheets/table_step.h"
 #include "core/sheets/sheet_model.h"
 #include "core/text/number_text.h"
 

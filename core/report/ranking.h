@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/indicators/indicator_catalogue.h"
-#include "core/report/municipality_directory.h"
+#include "core/map/municipality_directory.h"
 
 #include <QList>
 #include <QString>

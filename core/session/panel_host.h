@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+struct MunicipalityEntry;
 class SheetModel;
 class WebView;
 
@@ -17,6 +18,9 @@ public:
     virtual QString programFolder() const = 0;    // with a trailing '/'
     virtual QString municipalityCode() const = 0; // the current municipality's
     virtual QString municipalityName() const = 0; // as the selector shows it
+
+    // The page that stands in for the web fact sheet when that cannot be loaded; asked only then.
+    virtual QString offlineFactSheetPage(const MunicipalityEntry& municipality, const QUrl& webAddress) const = 0;
 
     virtual void setTabVisible(PanelTab tab, bool visible) = 0;
     virtual void activateTab(PanelTab tab) = 0;

@@ -1,6 +1,6 @@
 #include "core/session/panel_loader.h"
 
-#include "core/pages/offline_fact_sheet.h"
+#include "core/map/municipality_directory.h"
 #include "core/session/calendar_page.h"
 #include "core/records/municipality_code.h"
 #include "core/records/record_file.h"
@@ -9,7 +9,6 @@
 #include "core/sheets/text_fit.h"
 #include "core/session/web_addresses.h"
 #include "core/session/web_view.h"
-#include "core/text/number_text.h"
 
 #include <QFileInfo>
 
@@ -19,56 +18,12 @@ const char kFactSheetPath[] = "ficha.asp?id=";
 const char kAtlasPath[] = "pdf/AtlasMunicipal/";
 const char kBlankPage[] = "about:blank";
 
-enum class Counter {
-    Reset,  // the first table of a tab starts in row 1
-    Keep,   // continues below the table before
-    AddOne, // one row more, whether or not the file is there
-};
-
-enum class TabRule {
-    HideThenShow,          // first file of the tab: hidden after opening, shown when the municipality is found
-    HideBeforeOpenThenShow, // the same, hidden before the file is opened
-    Show,                  // shown when the municipality is found, never hidden
-    Leave,                 // writes into the tab's sheet, its visibility untouched
-};
-
-struct TableStep {
-    const char* fileName;
-    PanelTab tab;
-    Counter counter;
-    TabRule tabRule;
-    TableWriter write;
-};
-
-const TableStep kTableSteps[] = {
-    {"agricola.verid", PanelTab::Agricultural, Counter::Reset, TabRule::HideThenShow, writeAgriculturalTable},
-    {"ganado.verid", PanelTab::Livestock, Counter::Reset, TabRule::HideBeforeOpenThenShow, writeHeadCountTable},
-    {"carne.verid", PanelTab::Livestock, Counter::Keep, TabRule::Show, writeMeatTable},
-    {"leche.verid", PanelTab::Livestock, Counter::Keep, TabRule::Show, writeMilkTable},
-    {"huevo.verid", PanelTab::Livestock, Counter::Keep, TabRule::Show, writeEggTable},
-    {"cuero.verid", PanelTab::Livestock, Counter::Keep, TabRule::Show, writeLeatherTable},
-    {"fibra.verid", PanelTab::Livestock, Counter::Keep, TabRule::Show, writeFibreTable},
-    {"ejecucion.verid", PanelTab::Budget, Counter::Reset, TabRule::HideThenShow, writeBudgetTable},
-    {"eventos.verid", PanelTab::Risk, Counter::Reset, TabRule::HideBeforeOpenThenShow, writeEventsTable},
-    {"emergencia.verid", PanelTab::Risk, Counter::Keep, TabRule::Leave, writeDecreesTable},
-    {"indicadoresriesgo.verid", PanelTab::Risk, Counter::AddOne, TabRule::Leave, writeIndicatorsTable},
-    {"alcaldes.verid", PanelTab::Contacts, Counter::Reset, TabRule::HideThenShow, writeContactsTable},
-};
-
 bool fileExists(const QString& path)
 {
     return QFileInfo(path).isFile();
 }
 
 } // namespace
-
-TableWriter tableWriterFor(const QString& fileName)
-{
-    for (const TableStep& step : kTableSteps)
-        if (fileName == QLatin1String(step.fileName))
-            return step.write;
-    return nullptr;
-}
 
 void PanelLoader::run()
 {
@@ -103,8 +58,9 @@ void PanelLoader::loadWebPanels(const QString& code)
     const QString folder = host_.programFolder();
     const QUrl factSheet(QString::fromLatin1(web_addresses::kFactSheetSite) + QString::fromLatin1(kFactSheetPath) + code);
     const MunicipalityEntry municipality{code, host_.municipalityName(), {}};
-    host_.webView(PanelTab::FactSheet).openUrlOr(factSheet, [folder, municipality, factSheet] {
-        return offlineFactSheetPage(gatherOfflineFactSheet(folder, municipality, factSheet), programLocale());
+    const PanelHost& host = host_;
+    host_.webView(PanelTab::FactSheet).openUrlOr(factSheet, [&host, municipality, factSheet] {
+        return host.offlineFactSheetPage(municipality, factSheet);
     });
 
     const QString weatherPage = folder + QStringLiteral("clima/") + code + QStringLiteral(".html");
@@ -136,10 +92,10 @@ void PanelLoader::runTableSteps(const QString& code)
 {
     const QString folder = host_.programFolder() + QStringLiteral("bases/");
     const QString name = host_.municipalityName();
-    for (const TableStep& step : kTableSteps) {
-        if (step.counter == Counter::Reset)
+    for (const TableStep& step : tableSteps()) {
+        if (step.counter == RowCounter::Reset)
             row_ = 1;
-        else if (step.counter == Counter::AddOne)
+        else if (step.counter == RowCounter::AddOne)
             row_ += 1;
 
         const QString path = folder + QString::fromLatin1(step.fileName);
@@ -158,7 +114,7 @@ void PanelLoader::runTableSteps(const QString& code)
         SheetModel& sheet = host_.sheet(step.tab);
         // A table's rows run from below the one before it to its last written row: writers
         // leave the counter on their last row or just past it, and some start with a gap.
-        const int previousLast = step.counter == Counter::Reset ? 0 : sheet.lastUsedRow();
+        const int previousLast = step.counter == RowCounter::Reset ? 0 : sheet.lastUsedRow();
         TableContext context{sheet, file, *municipality, name, row_};
         step.write(context);
         fitSheetTexts(sheet);

@@ -24,6 +24,3 @@ private:
     PanelHost& host_;
     int row_ = 1; // the next sheet row; shared by the tables of one tab
 };
-
-// The writer of the table a record file fills (its name in bases/); null for a file no tab reads.
-TableWriter tableWriterFor(const QString& fileName);

@@ -2,7 +2,7 @@
 // tab's first table opens with the municipality's title row, which the workbook repeats on each
 // printed page and the printed profile shows.
 #include "core/report/headless_panels.h"
-#include "core/report/municipality_directory.h"
+#include "core/map/municipality_directory.h"
 #include "core/session/panel_loader.h"
 
 #include <gtest/gtest.h>

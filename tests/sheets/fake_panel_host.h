@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pages/offline_fact_sheet.h"
 #include "core/session/panel_host.h"
 #include "core/session/panel_loader.h"
 #include "core/sheets/sheet_model.h"
@@ -46,6 +47,10 @@ public:
     QString programFolder() const override { return folder; }
     QString municipalityCode() const override { return code; }
     QString municipalityName() const override { return name; }
+    QString offlineFactSheetPage(const MunicipalityEntry& municipality, const QUrl& webAddress) const override
+    {
+        return ::offlineFactSheetPage(gatherOfflineFactSheet(folder, municipality, webAddress), QLocale::c());
+    }
 
     void setTabVisible(PanelTab tab, bool visible) override
     {
