@@ -70,7 +70,10 @@ QImage MunicipalityAtlas::locatorMap(const MunicipalityPlace& place, const QSize
     map_.setSize(pixels);
     map_.setRequestedExtent(map_.fullExtent());
     map_.setHighlight({});
+    // Shrunk to the corner of a page, no name on the whole country could be read.
+    map_.setLabelsKeptClear({QRectF(QPointF(0, 0), QSizeF(pixels))});
     QImage image = renderMapImage(map_);
+    map_.setLabelsKeptClear({});
     const Viewport viewport = map_.viewport();
     const MapRectangle& frame = place.departmentExtent;
     QPainter painter(&image);
