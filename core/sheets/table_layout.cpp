@@ -13,6 +13,7 @@ QString contentText(const Content& content, const Sources& sources)
     case Source::None:
         return {};
     case Source::Text:
+    case Source::Formula:
         return QString::fromUtf8(content.text);
     case Source::TitleField:
         if (!sources.titles)
@@ -55,9 +56,10 @@ void write(SheetModel& sheet, int firstRow, std::span<const Cell> plan, const So
 {
     for (const Cell& planned : plan) {
         const CellRef cell{planned.column, firstRow + planned.row};
-        if (planned.content.source != Source::None)
-            sheet.setText(cell, contentText(planned.content, sources),
-                          planned.content.source == Source::Text ? TextOrigin::Program : TextOrigin::Data);
+        if (planned.content.source == Source::Formula)
+            sheet.setFormula(cell, contentText(planned.content, sources));
+        else if (planned.content.source != Source::None)
+            sheet.setText(cell, contentText(planned.content, sources));
         CellStyle style = planned.style;
         if (fill >= 0)
             style.fill = fill;
