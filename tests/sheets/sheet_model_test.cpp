@@ -76,7 +76,8 @@ TEST(SheetModel, ComputesFormulas)
         {"an unknown function", {}, "=AVG(A1)", "#NAME?"},
         {"a reference outside the sheet", {}, "=ZZ1+1", "#REF!"},
         {"a formula reaching itself", {}, "=D4+1", "#REF!"},
-        {"a range to the sheet's last cell", {{{0, 0}, "2"}, {{25, 5}, "3"}}, "=SUM(A1:Z1048576)", "5"},
+        // Not A1:Z…: that range would hold the formula's own cell, a reference to itself.
+        {"a range to the sheet's last row", {{{0, 0}, "2"}, {{2, 5}, "3"}}, "=SUM(A1:C1048576)", "5"},
         {"an unclosed parenthesis", {}, "=(A1+2", "#ERROR!"},
         {"a dangling operator", {}, "=A1+", "#ERROR!"},
         {"nothing after the sign", {}, "=", "#ERROR!"},
