@@ -16,8 +16,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = ruvel ] || fail "Package"
 [ "$(field Version)" = 1.0.0 ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture"
-field Maintainer | grep -q '<.*@.*>' || fail "Maintainer"
-field Description | grep -q 'municipios de Bolivia' || fail "Description"
+# grep -q stops reading at the first match; fed from a pipe, the writer's SIGPIPE would fail the pipeline.
+grep -q '<.*@.*>' <<<"$(field Maintainer)" || fail "Maintainer"
+grep -q 'municipios de Bolivia' <<<"$(field Description)" || fail "Description"
 depends=$(field Depends)
 echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6webenginecore6 libgdal libxlsxwriter libstdc++6 qt6-qpa-plugins \
@@ -54,7 +55,7 @@ width, height = struct.unpack('>II', data[16:24])
 assert width == height == int(sys.argv[2]), (width, height)
 PY
 done
-zcat "$root/usr/share/man/man1/ruvel-informe.1.gz" | grep -q 'ESTADO DE SALIDA' || fail "man page"
+grep -q 'ESTADO DE SALIDA' <<<"$(zcat "$root/usr/share/man/man1/ruvel-informe.1.gz")" || fail "man page"
 
 # The report tool from the unpacked files: another working folder, no display, data untouched.
 find "$root/usr/share/ruvel" -type f | sort >"$work/data-before"

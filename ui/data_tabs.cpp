@@ -22,7 +22,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -45,18 +44,18 @@ DataTabs::DataTabs(const Platform& platform, const MunicipalitySession& session,
     : QWidget(parent), platform_(platform), session_(session)
 {
     setObjectName(QStringLiteral("Panel3"));
-    cxImageListLarge = artwork::tabImages();
+    tabIcons = artwork::tabImages();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    cxPageControl1 = named(new WrappingTabWidget(this), "cxPageControl1");
-    cxPageControl1->setIconSize(QSize(32, 32));
-    cxPageControl1->tabBar()->setExpanding(false);
-    layout->addWidget(cxPageControl1);
+    tabWidget = named(new WrappingTabWidget(this), "cxPageControl1");
+    tabWidget->setIconSize(QSize(32, 32));
+    tabWidget->tabBar()->setExpanding(false);
+    layout->addWidget(tabWidget);
 
     for (const TabEntry& entry : kTabTable) {
-        QWidget* page = named(new QWidget(cxPageControl1), entry.objectName);
+        QWidget* page = named(new QWidget(tabWidget), entry.objectName);
         tabPages_[std::size_t(entry.tab)] = page;
-        cxPageControl1->addTab(page, QString::fromUtf8(entry.caption));
+        tabWidget->addTab(page, QString::fromUtf8(entry.caption));
         setTabImage(page, entry.image);
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -71,38 +70,19 @@ DataTabs::DataTabs(const Platform& platform, const MunicipalitySession& session,
             sheetGrids_[std::size_t(entry.tab)] = grid;
         }
     }
-    // The spreadsheet and browser names under which the handlers know the tabs' contents.
-    cxTabSheet1 = tabPage(PanelTab::FactSheet);
-    cxTabSheet2 = tabPage(PanelTab::Agricultural);
-    cxTabSheet3 = tabPage(PanelTab::Livestock);
-    cxTabSheet4 = tabPage(PanelTab::Budget);
-    cxTabSheet5 = tabPage(PanelTab::Weather);
-    cxTabSheet8 = tabPage(PanelTab::Risk);
-    cxTabSheet9 = tabPage(PanelTab::Calendar);
-    cxTabSheet6 = tabPage(PanelTab::Contacts);
-    WebBrowser1 = browser(PanelTab::FactSheet);
-    WebBrowser2 = browser(PanelTab::Weather);
-    WebBrowser4 = browser(PanelTab::Calendar);
-    cxSpreadSheet2 = sheetGrid(PanelTab::Agricultural);
-    cxSpreadSheet3 = sheetGrid(PanelTab::Livestock);
-    cxSpreadSheet4 = sheetGrid(PanelTab::Budget);
-    cxSpreadSheet1 = sheetGrid(PanelTab::Risk);
-    cxSpreadSheet6 = sheetGrid(PanelTab::Contacts);
-    Memo1 = named(new QPlainTextEdit(cxTabSheet9), "Memo1");
-    Memo1->hide();
 
-    RankingNacional = named(new QWidget(cxPageControl1), "RankingNacional");
-    rankingPage = new RankingPage(RankingNacional);
-    auto* rankingLayout = new QVBoxLayout(RankingNacional);
+    rankingTab = named(new QWidget(tabWidget), "RankingNacional");
+    rankingPage = new RankingPage(rankingTab);
+    auto* rankingLayout = new QVBoxLayout(rankingTab);
     rankingLayout->setContentsMargins(0, 0, 0, 0);
     rankingLayout->addWidget(rankingPage);
-    cxPageControl1->addTab(RankingNacional, QString::fromUtf8(kRankingCaption));
-    setTabImage(RankingNacional, kRankingImage);
-    setTabSheetVisible(RankingNacional, false);
+    tabWidget->addTab(rankingTab, QString::fromUtf8(kRankingCaption));
+    setTabImage(rankingTab, kRankingImage);
+    setTabSheetVisible(rankingTab, false);
 
-    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    Copiar1 = named(PopupMenu1->addAction(QStringLiteral("Copiar")), "Copiar1");
-    ColorearMapa = named(PopupMenu1->addAction(QStringLiteral("Colorear el mapa por este dato")), "ColorearMapa");
+    sheetMenu = named(new QMenu(this), "PopupMenu1");
+    copyAction = named(sheetMenu->addAction(QStringLiteral("Copiar")), "Copiar1");
+    colourMapAction = named(sheetMenu->addAction(QStringLiteral("Colorear el mapa por este dato")), "ColorearMapa");
     wireEvents();
 }
 
@@ -116,17 +96,17 @@ DataTabs::~DataTabs()
 
 void DataTabs::wireEvents()
 {
-    connect(cxSpreadSheet2, &SheetGrid::mouseDown, this,
-            [this](Qt::MouseButton button) { reportingErrors(this, [&] { cxSpreadSheet2MouseDown(button); }); });
-    connect(cxSpreadSheet6, &SheetGrid::mouseDown, this,
-            [this](Qt::MouseButton button) { reportingErrors(this, [&] { cxSpreadSheet6MouseDown(button); }); });
-    for (SheetGrid* grid : {cxSpreadSheet3, cxSpreadSheet4, cxSpreadSheet1})
+    connect(sheetGrid(PanelTab::Agricultural), &SheetGrid::mouseDown, this,
+            [this](Qt::MouseButton button) { reportingErrors(this, [&] { agriculturalSheetPressed(button); }); });
+    connect(sheetGrid(PanelTab::Contacts), &SheetGrid::mouseDown, this,
+            [this](Qt::MouseButton button) { reportingErrors(this, [&] { contactsSheetPressed(button); }); });
+    for (SheetGrid* grid : {sheetGrid(PanelTab::Livestock), sheetGrid(PanelTab::Budget), sheetGrid(PanelTab::Risk)})
         connect(grid, &SheetGrid::mouseDown, this, [this, grid](Qt::MouseButton button) {
             if (button == Qt::RightButton)
                 reportingErrors(this, [&] { openSheetMenu(grid, false); });
         });
-    connect(Copiar1, &QAction::triggered, this, [this] { reportingErrors(this, [this] { Copiar1Click(); }); });
-    connect(ColorearMapa, &QAction::triggered, this, [this] { reportingErrors(this, [this] { ColorearMapaClick(); }); });
+    connect(copyAction, &QAction::triggered, this, [this] { reportingErrors(this, [this] { copySelection(); }); });
+    connect(colourMapAction, &QAction::triggered, this, [this] { reportingErrors(this, [this] { colourMapByChosenCell(); }); });
     connect(rankingPage, &RankingPage::municipalityChosen, this, [this](const QString& code) {
         chosenInRanking_ = true;
         emit municipalityChosen(code);
@@ -140,18 +120,18 @@ void DataTabs::setProgramFolder(const QString& folder)
 
 void DataTabs::setTabSheetVisible(QWidget* tabSheet, bool visible)
 {
-    cxPageControl1->setTabVisible(cxPageControl1->indexOf(tabSheet), visible);
+    tabWidget->setTabVisible(tabWidget->indexOf(tabSheet), visible);
 }
 
 bool DataTabs::isTabSheetVisible(QWidget* tabSheet) const
 {
-    return cxPageControl1->isTabVisible(cxPageControl1->indexOf(tabSheet));
+    return tabWidget->isTabVisible(tabWidget->indexOf(tabSheet));
 }
 
 void DataTabs::setTabImage(QWidget* tabSheet, int imageIndex)
 {
     tabSheet->setProperty("imageIndex", imageIndex);
-    cxPageControl1->setTabIcon(cxPageControl1->indexOf(tabSheet), cxImageListLarge.value(imageIndex));
+    tabWidget->setTabIcon(tabWidget->indexOf(tabSheet), tabIcons.value(imageIndex));
 }
 
 int DataTabs::tabImage(QWidget* tabSheet) const
@@ -161,18 +141,18 @@ int DataTabs::tabImage(QWidget* tabSheet) const
 
 void DataTabs::setTabCaption(QWidget* tabSheet, const QString& caption)
 {
-    cxPageControl1->setTabText(cxPageControl1->indexOf(tabSheet), caption);
+    tabWidget->setTabText(tabWidget->indexOf(tabSheet), caption);
 }
 
 QString DataTabs::tabCaption(QWidget* tabSheet) const
 {
-    return cxPageControl1->tabText(cxPageControl1->indexOf(tabSheet));
+    return tabWidget->tabText(tabWidget->indexOf(tabSheet));
 }
 
 void DataTabs::showStart()
 {
-    setTabImage(cxTabSheet1, kStartImage);
-    setTabCaption(cxTabSheet1, QString::fromUtf8(kStartCaption));
+    setTabImage(tabPage(PanelTab::FactSheet), kStartImage);
+    setTabCaption(tabPage(PanelTab::FactSheet), QString::fromUtf8(kStartCaption));
     hideDataTabs();
 }
 
@@ -185,15 +165,15 @@ void DataTabs::hideDataTabs()
 
 void DataTabs::openStartPage()
 {
-    WebBrowser1->openLocalFile(programFolder_ + QStringLiteral("bases/buscar.html"));
+    browser(PanelTab::FactSheet)->openLocalFile(programFolder_ + QStringLiteral("bases/buscar.html"));
 }
 
 void DataTabs::prepareForSearch()
 {
-    if (tabImage(cxTabSheet1) == kStartImage) {
+    if (tabImage(tabPage(PanelTab::FactSheet)) == kStartImage) {
         const TabEntry& factSheet = tabEntry(PanelTab::FactSheet);
-        setTabImage(cxTabSheet1, factSheet.image);
-        setTabCaption(cxTabSheet1, QString::fromUtf8(factSheet.caption));
+        setTabImage(tabPage(PanelTab::FactSheet), factSheet.image);
+        setTabCaption(tabPage(PanelTab::FactSheet), QString::fromUtf8(factSheet.caption));
     }
     for (SheetGrid* grid : sheetGrids_)
         if (grid)
@@ -221,7 +201,7 @@ void DataTabs::activateTab(PanelTab tab)
     const bool keepRanking = chosenInRanking_ && isRankingCurrent();
     chosenInRanking_ = false;
     if (!keepRanking)
-        cxPageControl1->setCurrentWidget(tabPage(tab));
+        tabWidget->setCurrentWidget(tabPage(tab));
 }
 
 void DataTabs::setDocuments(const QUrl& ineAtlas, const QUrl& pdm)
@@ -240,19 +220,19 @@ SheetModel& DataTabs::sheet(PanelTab tab)
     return sheetGrid(tab)->sheet();
 }
 
-void DataTabs::LoadPanels()
+void DataTabs::loadPanels()
 {
     PanelLoader(*this).run();
 }
 
-void DataTabs::cxButton13Click()
+void DataTabs::openFichaIne()
 {
     if (isOpenableWebAddress(ineAtlasAddress_))
         platform_.documents->open(ineAtlasAddress_);
 }
 
 // Without a PDF viewer the plan is still there: the window says where, and opens its folder.
-void DataTabs::cxButton14Click()
+void DataTabs::openPdm()
 {
     if (!isOpenableLocalPdf(pdmDocument_) || platform_.documents->open(pdmDocument_))
         return;
@@ -268,16 +248,16 @@ void DataTabs::cxButton14Click()
         platform_.documents->open(QUrl::fromLocalFile(QFileInfo(pdmDocument_.toLocalFile()).absolutePath()));
 }
 
-void DataTabs::cxSpreadSheet2MouseDown(Qt::MouseButton button)
+void DataTabs::agriculturalSheetPressed(Qt::MouseButton button)
 {
     if (button == Qt::RightButton)
-        openSheetMenu(cxSpreadSheet2, true);
+        openSheetMenu(sheetGrid(PanelTab::Agricultural), true);
 }
 
-void DataTabs::cxSpreadSheet6MouseDown(Qt::MouseButton button)
+void DataTabs::contactsSheetPressed(Qt::MouseButton button)
 {
     if (button == Qt::RightButton)
-        openSheetMenu(cxSpreadSheet6, true);
+        openSheetMenu(sheetGrid(PanelTab::Contacts), true);
 }
 
 void DataTabs::openSheetMenu(SheetGrid* grid, bool withCopy)
@@ -289,14 +269,14 @@ void DataTabs::openSheetMenu(SheetGrid* grid, bool withCopy)
         return;
     if (withCopy)
         menuSheet_ = grid;
-    Copiar1->setVisible(withCopy);
-    ColorearMapa->setVisible(indicator.has_value());
+    copyAction->setVisible(withCopy);
+    colourMapAction->setVisible(indicator.has_value());
     if (indicator)
-        ColorearMapa->setStatusTip(indicator->title);
-    PopupMenu1->popup(QCursor::pos());
+        colourMapAction->setStatusTip(indicator->title);
+    sheetMenu->popup(QCursor::pos());
 }
 
-void DataTabs::ColorearMapaClick()
+void DataTabs::colourMapByChosenCell()
 {
     if (!menuIndicatorId_.isEmpty())
         emit colourMapRequested(menuIndicatorId_);
@@ -305,22 +285,22 @@ void DataTabs::ColorearMapaClick()
 void DataTabs::showRanking(const Indicator& indicator, const QList<RankingRow>& rows)
 {
     rankingPage->setRanking(indicator, rows);
-    setTabSheetVisible(RankingNacional, true);
+    setTabSheetVisible(rankingTab, true);
 }
 
 void DataTabs::hideRanking()
 {
-    setTabSheetVisible(RankingNacional, false);
+    setTabSheetVisible(rankingTab, false);
     rankingPage->setRanking({}, {});
 }
 
 bool DataTabs::isRankingCurrent() const
 {
-    return cxPageControl1->currentWidget() == RankingNacional && isTabSheetVisible(RankingNacional);
+    return tabWidget->currentWidget() == rankingTab && isTabSheetVisible(rankingTab);
 }
 
-void DataTabs::Copiar1Click()
+void DataTabs::copySelection()
 {
-    SheetGrid* sheet = menuSheet_ ? menuSheet_ : cxSpreadSheet2;
+    SheetGrid* sheet = menuSheet_ ? menuSheet_ : sheetGrid(PanelTab::Agricultural);
     sheet->copy(sheet->selectedRect().value_or(kCopiedBlock));
 }

@@ -16,7 +16,6 @@ class BrowserWidget;
 class MunicipalitySession;
 class QAction;
 class QMenu;
-class QPlainTextEdit;
 class QTabWidget;
 class RankingPage;
 class SheetGrid;
@@ -30,36 +29,19 @@ public:
     ~DataTabs() override;
 
     // Components.
-    QTabWidget* cxPageControl1 = nullptr;
-    QWidget* cxTabSheet1 = nullptr;
-    QWidget* cxTabSheet2 = nullptr;
-    QWidget* cxTabSheet3 = nullptr;
-    QWidget* cxTabSheet4 = nullptr;
-    QWidget* cxTabSheet5 = nullptr;
-    QWidget* cxTabSheet8 = nullptr;
-    QWidget* cxTabSheet9 = nullptr;
-    QWidget* cxTabSheet6 = nullptr;
-    BrowserWidget* WebBrowser1 = nullptr;
-    BrowserWidget* WebBrowser2 = nullptr;
-    BrowserWidget* WebBrowser4 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    SheetGrid* cxSpreadSheet2 = nullptr;
-    SheetGrid* cxSpreadSheet3 = nullptr;
-    SheetGrid* cxSpreadSheet4 = nullptr;
-    SheetGrid* cxSpreadSheet1 = nullptr;
-    SheetGrid* cxSpreadSheet6 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Copiar1 = nullptr;
-    QAction* ColorearMapa = nullptr; // "Colorear el mapa por este dato", on a number of the catalogue
-    QWidget* RankingNacional = nullptr; // the tab, shown while the map is coloured by an indicator
+    QTabWidget* tabWidget = nullptr;
+    QMenu* sheetMenu = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* colourMapAction = nullptr; // "Colorear el mapa por este dato", on a number of the catalogue
+    QWidget* rankingTab = nullptr; // the tab, shown while the map is coloured by an indicator
     RankingPage* rankingPage = nullptr;
-    QList<QIcon> cxImageListLarge;
+    QList<QIcon> tabIcons;
 
     QWidget* tabPage(PanelTab tab) const { return tabPages_[std::size_t(tab)]; }
     SheetGrid* sheetGrid(PanelTab tab) const { return sheetGrids_[std::size_t(tab)]; } // null for a web page
     BrowserWidget* browser(PanelTab tab) const { return browsers_[std::size_t(tab)]; } // null for a sheet
 
-    // A tab page is shown or hidden as a whole; its image is an index into cxImageListLarge.
+    // A tab page is shown or hidden as a whole; its image is an index into tabIcons.
     void setTabSheetVisible(QWidget* tabSheet, bool visible);
     bool isTabSheetVisible(QWidget* tabSheet) const;
     void setTabImage(QWidget* tabSheet, int imageIndex);
@@ -83,13 +65,13 @@ public:
     bool isRankingCurrent() const;
 
     // Handlers.
-    void LoadPanels();
-    void cxButton13Click(); // "Ficha INE"
-    void cxButton14Click(); // "PDM"
-    void cxSpreadSheet2MouseDown(Qt::MouseButton button);
-    void cxSpreadSheet6MouseDown(Qt::MouseButton button);
-    void Copiar1Click();
-    void ColorearMapaClick();
+    void loadPanels();
+    void openFichaIne(); // "Ficha INE"
+    void openPdm(); // "PDM"
+    void agriculturalSheetPressed(Qt::MouseButton button);
+    void contactsSheetPressed(Qt::MouseButton button);
+    void copySelection();
+    void colourMapByChosenCell();
 
     // PanelHost.
     QString programFolder() const override { return programFolder_; }

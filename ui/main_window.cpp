@@ -32,7 +32,7 @@ const char kNoConnectionSecond[] = "Mientras no tenga conexión, los datos se re
 
 } // namespace
 
-TBase::TBase(Platform platform, QWidget* parent) : QMainWindow(parent), platform_(std::move(platform))
+MainWindow::MainWindow(Platform platform, QWidget* parent) : QMainWindow(parent), platform_(std::move(platform))
 {
     setObjectName(QStringLiteral("Base"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -45,34 +45,34 @@ TBase::TBase(Platform platform, QWidget* parent) : QMainWindow(parent), platform
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     buildRibbon();
-    layout->addWidget(dxRibbon1);
-    cxSplitter1 = named(new QSplitter(Qt::Horizontal, central), "cxSplitter1");
-    cxSplitter1->setHandleWidth(8);
-    cxSplitter1->setChildrenCollapsible(false);
+    layout->addWidget(ribbon);
+    splitter = named(new QSplitter(Qt::Horizontal, central), "cxSplitter1");
+    splitter->setHandleWidth(8);
+    splitter->setChildrenCollapsible(false);
     mapPanel_ = new MapPanel(platform_, this);
-    session_ = new MunicipalitySession(mapPanel_->Map1->model(), this);
+    session_ = new MunicipalitySession(mapPanel_->mapView->model(), this);
     dataTabs_ = new DataTabs(platform_, *session_, this);
     setProgramFolder(data.path);
-    cxSplitter1->addWidget(mapPanel_);
-    cxSplitter1->addWidget(dataTabs_);
+    splitter->addWidget(mapPanel_);
+    splitter->addWidget(dataTabs_);
     // A larger window gives the map its share too.
-    cxSplitter1->setStretchFactor(0, 1);
-    cxSplitter1->setStretchFactor(1, 1);
-    cxSplitter1->setSizes({kDesignMapPanelWidth, 1239 - kDesignMapPanelWidth - 8});
-    layout->addWidget(cxSplitter1, 1);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kDesignMapPanelWidth, 1239 - kDesignMapPanelWidth - 8});
+    layout->addWidget(splitter, 1);
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
 
-    connect(dxBarLargeButton1, &QToolButton::clicked, this,
-            [this] { reportingErrors(this, [this] { dxBarLargeButton1Click(); }); });
+    connect(aboutButton, &QToolButton::clicked, this,
+            [this] { reportingErrors(this, [this] { showAbout(); }); });
     wireSelectionEvents();
     buildMenus();
     restoreWindowPlace();
 
-    reportingErrors(this, [this] { FormCreate(); });
+    reportingErrors(this, [this] { prepareStartPages(); });
 }
 
-TBase::~TBase()
+MainWindow::~MainWindow()
 {
     // Closing moves the focus out of the selector, whose signals would then run a search in a
     // window whose members are already destroyed: no child reaches the window from here on.
@@ -80,7 +80,7 @@ TBase::~TBase()
         child->disconnect(this);
 }
 
-void TBase::setProgramFolder(const QString& folder)
+void MainWindow::setProgramFolder(const QString& folder)
 {
     dataTabs_->setProgramFolder(folder);
     profile_.reset();
@@ -95,55 +95,55 @@ void TBase::setProgramFolder(const QString& folder)
     sampleData->setVisible(isSampleDataFolder(folder));
 }
 
-void TBase::FormCreate()
+void MainWindow::prepareStartPages()
 {
     dataTabs_->showStart();
-    mapPanel_->LoadWebMapPage();
+    mapPanel_->loadWebMapPage();
 }
 
-void TBase::FormShow()
+void MainWindow::showFirstTime()
 {
     mapPanel_->resetZoomPosition();
-    if (!mapPanel_->BuildMap(programFolder() + QStringLiteral("bases")))
+    if (!mapPanel_->buildMap(programFolder() + QStringLiteral("bases")))
         return;
     dataTabs_->openStartPage();
-    mapPanel_->cxComboBox1->setFocus();
+    mapPanel_->municipalitySelector->setFocus();
     checkConnection();
-    dataTabs_->cxPageControl1->setCurrentWidget(dataTabs_->cxTabSheet1);
+    dataTabs_->tabWidget->setCurrentWidget(dataTabs_->tabPage(PanelTab::FactSheet));
     restoreLastChoices();
 }
 
-void TBase::buildRibbon()
+void MainWindow::buildRibbon()
 {
-    dxRibbon1 = named(new QWidget(this), "dxRibbon1");
-    dxRibbon1->setFixedHeight(60);
-    dxRibbon1->setAutoFillBackground(true);
-    dxRibbon1->setStyleSheet(QStringLiteral(
+    ribbon = named(new QWidget(this), "dxRibbon1");
+    ribbon->setFixedHeight(60);
+    ribbon->setAutoFillBackground(true);
+    ribbon->setStyleSheet(QStringLiteral(
         "#dxRibbon1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3a3a3a, stop:1 #0d0d0d); }"
         "#dxRibbon1 QLabel { color: #f0f0f0; }"));
-    auto* layout = new QHBoxLayout(dxRibbon1);
+    auto* layout = new QHBoxLayout(ribbon);
     layout->setContentsMargins(8, 4, 8, 4);
 
-    dxBarManager1Bar3 = named(new QWidget(dxRibbon1), "dxBarManager1Bar3");
-    auto* barLayout = new QHBoxLayout(dxBarManager1Bar3);
+    ribbonBar = named(new QWidget(ribbon), "dxBarManager1Bar3");
+    auto* barLayout = new QHBoxLayout(ribbonBar);
     barLayout->setContentsMargins(0, 0, 0, 0);
-    dxBarLargeButton1 = named(new QToolButton(dxBarManager1Bar3), "dxBarLargeButton1");
-    dxBarLargeButton1->setIcon(artwork::ribbonIcon());
-    dxBarLargeButton1->setIconSize(QSize(16, 16));
-    dxBarLargeButton1->setFixedWidth(25);
-    dxBarLargeButton1->setAutoRaise(true);
-    dxBarLargeButton1->setToolTip(QStringLiteral("Acerca de Ruvel"));
-    barLayout->addWidget(dxBarLargeButton1);
-    layout->addWidget(dxBarManager1Bar3, 0, Qt::AlignTop);
+    aboutButton = named(new QToolButton(ribbonBar), "dxBarLargeButton1");
+    aboutButton->setIcon(artwork::ribbonIcon());
+    aboutButton->setIconSize(QSize(16, 16));
+    aboutButton->setFixedWidth(25);
+    aboutButton->setAutoRaise(true);
+    aboutButton->setToolTip(QStringLiteral("Acerca de Ruvel"));
+    barLayout->addWidget(aboutButton);
+    layout->addWidget(ribbonBar, 0, Qt::AlignTop);
 
-    auto* title = new QLabel(QString::fromUtf8(kCaption), dxRibbon1);
+    auto* title = new QLabel(QString::fromUtf8(kCaption), ribbon);
     title->setFont(pixelFont(QStringLiteral("Calibri"), 15));
     layout->addWidget(title, 1, Qt::AlignCenter);
     layout->addSpacing(25);
 }
 
 // The warning waits for the probe's answer, so the window is never held up by the network.
-void TBase::checkConnection()
+void MainWindow::checkConnection()
 {
     platform_.connection->check(this, [this](bool connected) {
         if (connected)
@@ -154,28 +154,28 @@ void TBase::checkConnection()
     });
 }
 
-void TBase::FormKeyUp(int key, Qt::KeyboardModifiers modifiers)
+void MainWindow::FormKeyUp(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::AltModifier))
         TDedicatoriaa::showModal();
 }
 
-void TBase::dxBarLargeButton1Click()
+void MainWindow::showAbout()
 {
     TAcercade::showModal();
 }
 
-void TBase::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    reportingErrors(this, [this] { FormShow(); });
+    reportingErrors(this, [this] { showFirstTime(); });
 }
 
 // Key releases reach the window itself only while no child control holds the focus.
-void TBase::keyReleaseEvent(QKeyEvent* event)
+void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus != this)

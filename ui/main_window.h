@@ -22,11 +22,11 @@ class QToolButton;
 // The main window: the ribbon, the map panel on the left and the municipality's data tabs on
 // the right. It follows the municipality session: a search goes to the session, and what the
 // session finds goes to both panels.
-class TBase : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TBase(Platform platform, QWidget* parent = nullptr);
-    ~TBase() override;
+    explicit MainWindow(Platform platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     MapPanel* mapPanel() const { return mapPanel_; }
     DataTabs* dataTabs() const { return dataTabs_; }
@@ -51,18 +51,18 @@ public:
     QString tabCaption(QWidget* tabSheet) const { return dataTabs_->tabCaption(tabSheet); }
 
     // Components of the window; those of the panels are the panels' own.
-    QWidget* dxRibbon1 = nullptr;
-    QWidget* dxBarManager1Bar3 = nullptr;
-    QToolButton* dxBarLargeButton1 = nullptr;
-    QSplitter* cxSplitter1 = nullptr;
+    QWidget* ribbon = nullptr;
+    QWidget* ribbonBar = nullptr;
+    QToolButton* aboutButton = nullptr;
+    QSplitter* splitter = nullptr;
 
     // Window handlers.
-    void FormCreate();
-    void FormShow();
+    void prepareStartPages();
+    void showFirstTime();
     void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
-    void dxBarLargeButton1Click();
+    void showAbout();
     // The search: the session looks the name up, both panels show what it found (main_window_selection.cpp).
-    void cxButton12Click();
+    void searchSelectorText();
     // Ctrl+S: the visible data tabs of the current municipality as a workbook (main_window_report.cpp).
     void SaveMunicipalReport();
     // Ctrl+S on "Ranking nacional": the ranking of the chosen department (all when none) as a workbook.

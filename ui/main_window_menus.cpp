@@ -32,7 +32,7 @@ const char kQuickGuide[] =
 
 } // namespace
 
-QAction* TBase::addCommand(QMenu* menu, const QString& text, const char* objectName, const QKeySequence& key,
+QAction* MainWindow::addCommand(QMenu* menu, const QString& text, const char* objectName, const QKeySequence& key,
                            std::function<void()> handler)
 {
     auto* command = new QAction(text, this);
@@ -45,7 +45,7 @@ QAction* TBase::addCommand(QMenu* menu, const QString& text, const char* objectN
     return command;
 }
 
-void TBase::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Archivo"));
     addCommand(file, QStringLiteral("Guardar las tablas…"), "GuardarTablas", QKeySequence::Save,
@@ -62,17 +62,17 @@ void TBase::buildMenus()
                [this] { focusSelector(); });
     map->addSeparator();
     addCommand(map, QStringLiteral("Colorear por…"), "ColorearPorMenu", {}, [this] {
-        mapPanel_->cxButton8->click(); // the colouring belongs to the GIS view
-        mapPanel_->thematicBar->ColorearPor->setFocus();
-        mapPanel_->thematicBar->ColorearPor->showPopup();
+        mapPanel_->gisViewButton->click(); // the colouring belongs to the GIS view
+        mapPanel_->thematicBar->indicatorChoice->setFocus();
+        mapPanel_->thematicBar->indicatorChoice->showPopup();
     });
     addCommand(map, QStringLiteral("Departamentos"), "Departamentos", {}, [this] { mapPanel_->colourBy(QString()); });
     map->addSeparator();
-    addCommand(map, QStringLiteral("Acercar"), "Acercar", QKeySequence::ZoomIn, [this] { mapPanel_->cxButton1Click(); });
-    addCommand(map, QStringLiteral("Alejar"), "Alejar", QKeySequence::ZoomOut, [this] { mapPanel_->cxButton2Click(); });
-    QAction* identify = addCommand(map, QStringLiteral("Identificar"), "Identificar", {}, [this] { mapPanel_->cxButton7Click(); });
+    addCommand(map, QStringLiteral("Acercar"), "Acercar", QKeySequence::ZoomIn, [this] { mapPanel_->zoomIn(); });
+    addCommand(map, QStringLiteral("Alejar"), "Alejar", QKeySequence::ZoomOut, [this] { mapPanel_->zoomOut(); });
+    QAction* identify = addCommand(map, QStringLiteral("Identificar"), "Identificar", {}, [this] { mapPanel_->toggleIdentify(); });
     identify->setCheckable(true);
-    connect(mapPanel_->Map1, &MapControl::pointerModeChanged, identify,
+    connect(mapPanel_->mapView, &MapControl::pointerModeChanged, identify,
             [identify](PointerMode mode) { identify->setChecked(mode == PointerMode::Identify); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("A&yuda"));
@@ -83,13 +83,13 @@ void TBase::buildMenus()
         guide.setTextFormat(Qt::RichText);
         guide.exec();
     });
-    addCommand(help, QStringLiteral("Acerca de Ruvel"), "AcercaDe", {}, [this] { dxBarLargeButton1Click(); });
+    addCommand(help, QStringLiteral("Acerca de Ruvel"), "AcercaDe", {}, [this] { showAbout(); });
 }
 
 // Ctrl+F: the selector, its text selected so that typing replaces it.
-void TBase::focusSelector()
+void MainWindow::focusSelector()
 {
-    QComboBox* selector = mapPanel_->cxComboBox1;
+    QComboBox* selector = mapPanel_->municipalitySelector;
     selector->setFocus(Qt::ShortcutFocusReason);
     selector->lineEdit()->selectAll();
 }

@@ -15,14 +15,14 @@ const char kNoMunicipality[] = "Elija primero un municipio: no hay perfil que im
 
 } // namespace
 
-MunicipalProfile& TBase::profile()
+MunicipalProfile& MainWindow::profile()
 {
     if (!profile_)
         profile_ = std::make_unique<MunicipalProfile>(programFolder());
     return *profile_;
 }
 
-void TBase::PrintMunicipalProfile()
+void MainWindow::PrintMunicipalProfile()
 {
     if (!session_->isShown())
         return statusBar()->showMessage(QString::fromUtf8(kNoMunicipality));

@@ -20,7 +20,7 @@ const char kNoTables[] = "El municipio «%1» no tiene tablas que guardar.";
 
 } // namespace
 
-void TBase::SaveMunicipalReport()
+void MainWindow::SaveMunicipalReport()
 {
     if (dataTabs_->isRankingCurrent())
         return SaveRanking();
@@ -40,7 +40,7 @@ void TBase::SaveMunicipalReport()
     statusBar()->showMessage(QString::fromUtf8(kSaved).arg(QDir::toNativeSeparators(path)));
 }
 
-void TBase::SaveRanking()
+void MainWindow::SaveRanking()
 {
     const RankingPage& page = *dataTabs_->rankingPage;
     const QString department = page.RankingDepartamento->currentData().toString();

@@ -21,11 +21,11 @@ const int kHeapTrimDelayMs = 1500;
 
 } // namespace
 
-void TBase::wireSelectionEvents()
+void MainWindow::wireSelectionEvents()
 {
-    connect(mapPanel_, &MapPanel::searchRequested, this, [this] { reportingErrors(this, [this] { cxButton12Click(); }); });
+    connect(mapPanel_, &MapPanel::searchRequested, this, [this] { reportingErrors(this, [this] { searchSelectorText(); }); });
     connect(session_, &MunicipalitySession::panelLoadDue, this, [this] {
-        reportingErrors(this, [this] { dataTabs_->LoadPanels(); });
+        reportingErrors(this, [this] { dataTabs_->loadPanels(); });
         emit panelsLoaded();
         heapTrim_->start();
     });
@@ -35,11 +35,11 @@ void TBase::wireSelectionEvents()
     heapTrim_->setSingleShot(true);
     heapTrim_->setInterval(kHeapTrimDelayMs);
     connect(heapTrim_, &QTimer::timeout, this, [] { malloc_trim(0); });
-    connect(dataTabs_, &DataTabs::pdmAvailable, mapPanel_->cxButton14, &QWidget::setVisible);
-    connect(mapPanel_->cxButton13, &QPushButton::clicked, this,
-        [this] { reportingErrors(this, [this] { dataTabs_->cxButton13Click(); }); });
-    connect(mapPanel_->cxButton14, &QPushButton::clicked, this,
-        [this] { reportingErrors(this, [this] { dataTabs_->cxButton14Click(); }); });
+    connect(dataTabs_, &DataTabs::pdmAvailable, mapPanel_->pdmButton, &QWidget::setVisible);
+    connect(mapPanel_->fichaIneButton, &QPushButton::clicked, this,
+        [this] { reportingErrors(this, [this] { dataTabs_->openFichaIne(); }); });
+    connect(mapPanel_->pdmButton, &QPushButton::clicked, this,
+        [this] { reportingErrors(this, [this] { dataTabs_->openPdm(); }); });
 
     // The national picture: the ranking follows the map's colours, and a table's number or a
     // ranking's row leads back to them.
@@ -62,7 +62,7 @@ void TBase::wireSelectionEvents()
 }
 
 // The selector lists the data folder's own municipalities, alphabetically as a Spanish reader expects.
-void TBase::listMunicipalities()
+void MainWindow::listMunicipalities()
 {
     QStringList names;
     for (const MunicipalityEntry& municipality : session_->municipalities())
@@ -72,7 +72,7 @@ void TBase::listMunicipalities()
     mapPanel_->setMunicipalityNames(names);
 }
 
-void TBase::cxButton12Click()
+void MainWindow::searchSelectorText()
 {
     const std::optional<QString> name = mapPanel_->confirmSelectorText();
     if (!name)
@@ -81,13 +81,13 @@ void TBase::cxButton12Click()
     showSelection(isSafeMunicipalityCode(*name) ? session_->select(*name) : session_->selectByName(*name), *name);
 }
 
-void TBase::selectCode(const QString& code)
+void MainWindow::selectCode(const QString& code)
 {
     dataTabs_->prepareForSearch();
     showSelection(session_->select(code), code);
 }
 
-void TBase::showSelection(const std::optional<MunicipalityChoice>& found, const QString& asked)
+void MainWindow::showSelection(const std::optional<MunicipalityChoice>& found, const QString& asked)
 {
     if (!found)
         return showSearchFailure(asked);
@@ -98,12 +98,12 @@ void TBase::showSelection(const std::optional<MunicipalityChoice>& found, const 
 
 // A search that finds nothing must not read as a municipality without data: the old outline,
 // tables, pages and document buttons go, and the window says what happened.
-void TBase::showSearchFailure(const QString& name)
+void MainWindow::showSearchFailure(const QString& name)
 {
     mapPanel_->clearMunicipality();
     dataTabs_->hideDataTabs();
     dataTabs_->openStartPage();
-    dataTabs_->cxPageControl1->setCurrentWidget(dataTabs_->cxTabSheet1);
+    dataTabs_->tabWidget->setCurrentWidget(dataTabs_->tabPage(PanelTab::FactSheet));
     const QString typed = name.simplified();
     statusBar()->showMessage(typed.isEmpty() ? QString::fromUtf8(kNothingTyped)
                                              : QString::fromUtf8(kNotFound).arg(typed));

@@ -23,13 +23,13 @@ const double kFirstStartShare = 0.9; // of the screen's free area
 
 } // namespace
 
-void TBase::restoreWindowPlace()
+void MainWindow::restoreWindowPlace()
 {
     if (!platform_.settings)
         return;
     QSettings& settings = *platform_.settings;
     if (restoreGeometry(settings.value(QString::fromLatin1(kGeometryKey)).toByteArray())) {
-        cxSplitter1->restoreState(settings.value(QString::fromLatin1(kSplitterKey)).toByteArray());
+        splitter->restoreState(settings.value(QString::fromLatin1(kSplitterKey)).toByteArray());
         return;
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -42,14 +42,14 @@ void TBase::restoreWindowPlace()
 }
 
 // Once the map is built: the colouring first, so that the municipality is fitted beside its legend.
-void TBase::restoreLastChoices()
+void MainWindow::restoreLastChoices()
 {
     if (!platform_.settings)
         return;
     QSettings& settings = *platform_.settings;
-    const int method = mapPanel_->thematicBar->ClasesPor->findData(settings.value(QString::fromLatin1(kMethodKey)));
+    const int method = mapPanel_->thematicBar->classMethodChoice->findData(settings.value(QString::fromLatin1(kMethodKey)));
     if (method >= 0)
-        mapPanel_->thematicBar->ClasesPor->setCurrentIndex(method);
+        mapPanel_->thematicBar->classMethodChoice->setCurrentIndex(method);
     const QString indicator = settings.value(QString::fromLatin1(kIndicatorKey)).toString();
     if (!indicator.isEmpty())
         mapPanel_->colourBy(indicator);
@@ -58,20 +58,20 @@ void TBase::restoreLastChoices()
         selectCode(code);
 }
 
-void TBase::saveChoices()
+void MainWindow::saveChoices()
 {
     if (!platform_.settings)
         return;
     QSettings& settings = *platform_.settings;
     settings.setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
-    settings.setValue(QString::fromLatin1(kSplitterKey), cxSplitter1->saveState());
+    settings.setValue(QString::fromLatin1(kSplitterKey), splitter->saveState());
     settings.setValue(QString::fromLatin1(kMunicipalityKey), session_->isShown() ? session_->code() : QString());
     settings.setValue(QString::fromLatin1(kIndicatorKey), mapPanel_->thematicBar->chosenId());
-    settings.setValue(QString::fromLatin1(kMethodKey), mapPanel_->thematicBar->ClasesPor->currentData());
+    settings.setValue(QString::fromLatin1(kMethodKey), mapPanel_->thematicBar->classMethodChoice->currentData());
     settings.sync();
 }
 
-void TBase::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     reportingErrors(this, [this] { saveChoices(); });
     QMainWindow::closeEvent(event);

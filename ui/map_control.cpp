@@ -41,20 +41,10 @@ const MapModel& MapControl::model() const
     return model_;
 }
 
-MapRectangle MapControl::Extent() const
-{
-    return model().extent();
-}
-
 void MapControl::setExtent(const MapRectangle& extent)
 {
     model().setRequestedExtent(extent);
     refresh();
-}
-
-MapRectangle MapControl::FullExtent() const
-{
-    return model().fullExtent();
 }
 
 void MapControl::setHighlight(const MapPolygon& shape)
@@ -148,10 +138,10 @@ void MapControl::keepLabelsClear()
     model_.setLabelsKeptClear(clear);
 }
 
-void MapControl::setMousePointer(PointerMode pointer)
+void MapControl::setPointerMode(PointerMode pointer)
 {
-    const bool changed = mousePointer_ != pointer;
-    mousePointer_ = pointer;
+    const bool changed = pointerMode_ != pointer;
+    pointerMode_ = pointer;
     updatePointerShape();
     if (changed)
         emit pointerModeChanged(pointer);
@@ -161,9 +151,9 @@ void MapControl::updatePointerShape()
 {
     if (panning_)
         setCursor(Qt::ClosedHandCursor);
-    else if (mousePointer_ == PointerMode::Pan)
+    else if (pointerMode_ == PointerMode::Pan)
         setCursor(Qt::OpenHandCursor);
-    else if (mousePointer_ == PointerMode::Identify)
+    else if (pointerMode_ == PointerMode::Identify)
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 // What a press on the map does: drag the map, or identify the feature under it.
-enum class PointerMode { Pan = 53, Identify = 55 };
+enum class PointerMode { Pan, Identify };
 
 // Shows the core's map in a window, keeps the last drawing as an image (a drag moves the image;
 // the map is drawn again on release) and reports the mouse in window pixels. Drawings are made
@@ -23,18 +23,11 @@ public:
     MapModel& model();
     const MapModel& model() const;
 
-    LayerCollection& Layers() { return model().layers(); }
-    const LayerCollection& Layers() const { return model().layers(); }
-
-    // The area shown: the extent set last, grown to the window's shape.
-    MapRectangle Extent() const;
     // Shows the whole of the area, centred, and draws the map again.
     void setExtent(const MapRectangle& extent);
-    // The extent of all layers.
-    MapRectangle FullExtent() const;
 
-    PointerMode MousePointer() const { return mousePointer_; }
-    void setMousePointer(PointerMode pointer);
+    PointerMode pointerMode() const { return pointerMode_; }
+    void setPointerMode(PointerMode pointer);
 
     // Draws the map again.
     void refresh();
@@ -84,7 +77,7 @@ private:
     // Mutable: the window's size is read when the map is, since a hidden window may be
     // resized without a resize event.
     mutable MapModel model_;
-    PointerMode mousePointer_ = PointerMode::Pan;
+    PointerMode pointerMode_ = PointerMode::Pan;
     std::optional<ThematicMap> legend_;
     LegendLook legendLook_{true, false};
     QRectF legendBox_;

@@ -73,14 +73,14 @@ MapPanel::MapPanel(const Platform& platform, QWidget* parent) : QWidget(parent),
     layout->setSpacing(0);
     layout->addWidget(buildSearchBar());
 
-    MapArea = named(new QWidget(this), "MapArea");
-    auto* stack = new QGridLayout(MapArea);
+    mapArea = named(new QWidget(this), "MapArea");
+    auto* stack = new QGridLayout(mapArea);
     stack->setContentsMargins(0, 0, 0, 0);
-    Map1 = named(new MapControl(MapArea), "Map1");
-    WebBrowser3 = named(platform_.makeBrowser(MapArea), "WebBrowser3");
-    stack->addWidget(Map1, 0, 0);
-    stack->addWidget(WebBrowser3, 0, 0);
-    layout->addWidget(MapArea, 1);
+    mapView = named(new MapControl(mapArea), "Map1");
+    webMapBrowser = named(platform_.makeBrowser(mapArea), "WebBrowser3");
+    stack->addWidget(mapView, 0, 0);
+    stack->addWidget(webMapBrowser, 0, 0);
+    layout->addWidget(mapArea, 1);
     layout->addWidget(buildStatusStrip());
 
     buildNavigationPad();
@@ -89,7 +89,7 @@ MapPanel::MapPanel(const Platform& platform, QWidget* parent) : QWidget(parent),
     thematicBar->adjustSize();
     thematicBar->raise();
     installEventFilter(this);
-    Map1->installEventFilter(this); // the map's wheel goes to the track bar first
+    mapView->installEventFilter(this); // the map's wheel goes to the track bar first
     thematicBar->installEventFilter(this);
     wireEvents();
 }
@@ -104,72 +104,72 @@ MapPanel::~MapPanel()
 
 QWidget* MapPanel::buildSearchBar()
 {
-    Panel2 = named(new QWidget(this), "Panel2");
-    Panel2->setFixedHeight(41);
+    searchBar = named(new QWidget(this), "Panel2");
+    searchBar->setFixedHeight(41);
 
-    Label2 = named(new QLabel(QStringLiteral("Municipio de:"), Panel2), "Label2");
-    Label2->setFont(pixelFont(QStringLiteral("Calibri"), 15));
-    Label2->move(12, 10);
+    searchLabel = named(new QLabel(QStringLiteral("Municipio de:"), searchBar), "Label2");
+    searchLabel->setFont(pixelFont(QStringLiteral("Calibri"), 15));
+    searchLabel->move(12, 10);
 
-    cxComboBox1 = named(new QComboBox(Panel2), "cxComboBox1");
-    cxComboBox1->setEditable(true);
-    cxComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    cxComboBox1->setFont(pixelFont(QStringLiteral("Calibri"), 15, true));
-    cxComboBox1->setToolTip(QString::fromUtf8(kSearchHint));
-    cxComboBox1->setMaxVisibleItems(20);
-    cxComboBox1->setGeometry(104, 7, 249, 28);
-    installNameCompleter(cxComboBox1);
-    connect(cxComboBox1, &QComboBox::activated, this, [this] { commitSelectorValue(true); });
-    connect(cxComboBox1->lineEdit(), &QLineEdit::returnPressed, this, [this] { commitSelectorValue(true); });
-    connect(cxComboBox1->lineEdit(), &QLineEdit::editingFinished, this, [this] { commitSelectorValue(false); });
+    municipalitySelector = named(new QComboBox(searchBar), "cxComboBox1");
+    municipalitySelector->setEditable(true);
+    municipalitySelector->setInsertPolicy(QComboBox::NoInsert);
+    municipalitySelector->setFont(pixelFont(QStringLiteral("Calibri"), 15, true));
+    municipalitySelector->setToolTip(QString::fromUtf8(kSearchHint));
+    municipalitySelector->setMaxVisibleItems(20);
+    municipalitySelector->setGeometry(104, 7, 249, 28);
+    installNameCompleter(municipalitySelector);
+    connect(municipalitySelector, &QComboBox::activated, this, [this] { commitSelectorValue(true); });
+    connect(municipalitySelector->lineEdit(), &QLineEdit::returnPressed, this, [this] { commitSelectorValue(true); });
+    connect(municipalitySelector->lineEdit(), &QLineEdit::editingFinished, this, [this] { commitSelectorValue(false); });
 
-    cxButton12 = padButton(Panel2, "cxButton12", QString(), artwork::glyph(artwork::Glyph::Magnifier));
-    cxButton12->setToolTip(QString::fromUtf8(kSearchHint));
-    cxButton12->setGeometry(352, 6, 28, 28);
+    searchButton = padButton(searchBar, "cxButton12", QString(), artwork::glyph(artwork::Glyph::Magnifier));
+    searchButton->setToolTip(QString::fromUtf8(kSearchHint));
+    searchButton->setGeometry(352, 6, 28, 28);
 
-    cxButton8 = named(new QPushButton(QStringLiteral("Vista SIG"), Panel2), "cxButton8");
-    cxButton8->setGeometry(382, 8, 65, 25);
-    cxButton9 = named(new QPushButton(QStringLiteral("Vista Mapa Web"), Panel2), "cxButton9");
-    cxButton9->setGeometry(448, 8, 105, 25);
-    return Panel2;
+    gisViewButton = named(new QPushButton(QStringLiteral("Vista SIG"), searchBar), "cxButton8");
+    gisViewButton->setGeometry(382, 8, 65, 25);
+    webMapViewButton = named(new QPushButton(QStringLiteral("Vista Mapa Web"), searchBar), "cxButton9");
+    webMapViewButton->setGeometry(448, 8, 105, 25);
+    return searchBar;
 }
 
 QWidget* MapPanel::buildStatusStrip()
 {
-    Panel5 = named(new QWidget(this), "Panel5");
-    Panel5->setFixedHeight(26);
-    Label1 = named(new QLabel(Panel5), "Label1");
-    Label1->setGeometry(84, 6, 330, 15);
-    cxButton14 = named(new QPushButton(QStringLiteral("PDM"), Panel5), "cxButton14");
-    cxButton14->setGeometry(426, 2, 85, 22);
-    cxButton13 = named(new QPushButton(QStringLiteral("Ficha INE"), Panel5), "cxButton13");
-    cxButton13->setGeometry(514, 2, 85, 22);
-    cxButton14->hide();
-    cxButton13->hide();
-    return Panel5;
+    statusStrip = named(new QWidget(this), "Panel5");
+    statusStrip->setFixedHeight(26);
+    pointerReadoutLabel = named(new QLabel(statusStrip), "Label1");
+    pointerReadoutLabel->setGeometry(84, 6, 330, 15);
+    pdmButton = named(new QPushButton(QStringLiteral("PDM"), statusStrip), "cxButton14");
+    pdmButton->setGeometry(426, 2, 85, 22);
+    fichaIneButton = named(new QPushButton(QStringLiteral("Ficha INE"), statusStrip), "cxButton13");
+    fichaIneButton->setGeometry(514, 2, 85, 22);
+    pdmButton->hide();
+    fichaIneButton->hide();
+    return statusStrip;
 }
 
 void MapPanel::buildNavigationPad()
 {
-    cxTrackBar1 = named(new QSlider(Qt::Vertical, this), "cxTrackBar1");
-    cxTrackBar1->setRange(0, 9);
-    cxTrackBar1->setValue(9);
-    cxTrackBar1->setPageStep(1);
-    cxTrackBar1->setInvertedAppearance(true); // position 0, the deepest zoom, next to "+"
-    cxTrackBar1->setInvertedControls(true);   // so the Up key moves the handle up, towards "+"
-    cxTrackBar1->setTickPosition(QSlider::TicksBothSides);
-    cxTrackBar1->setTickInterval(1);
+    zoomBar = named(new QSlider(Qt::Vertical, this), "cxTrackBar1");
+    zoomBar->setRange(0, 9);
+    zoomBar->setValue(9);
+    zoomBar->setPageStep(1);
+    zoomBar->setInvertedAppearance(true); // position 0, the deepest zoom, next to "+"
+    zoomBar->setInvertedControls(true);   // so the Up key moves the handle up, towards "+"
+    zoomBar->setTickPosition(QSlider::TicksBothSides);
+    zoomBar->setTickInterval(1);
 
-    cxTrackBar1->setToolTip(QString::fromUtf8(kZoomBarTip));
-    cxButton1 = padButton(this, "cxButton1", QStringLiteral("+"), {}, kZoomInTip);
-    cxButton2 = padButton(this, "cxButton2", QStringLiteral("-"), {}, kZoomOutTip);
-    cxButton3 = padButton(this, "cxButton3", QString(), artwork::glyph(artwork::Glyph::Up), kPanUpTip);
-    cxButton4 = padButton(this, "cxButton4", QString(), artwork::glyph(artwork::Glyph::Left), kPanLeftTip);
-    cxButton7 = padButton(this, "cxButton7", QString(), artwork::glyph(artwork::Glyph::Pointer), kIdentifyTip);
-    cxButton5 = padButton(this, "cxButton5", QString(), artwork::glyph(artwork::Glyph::Right), kPanRightTip);
-    cxButton6 = padButton(this, "cxButton6", QString(), artwork::glyph(artwork::Glyph::Down), kPanDownTip);
+    zoomBar->setToolTip(QString::fromUtf8(kZoomBarTip));
+    zoomInButton = padButton(this, "cxButton1", QStringLiteral("+"), {}, kZoomInTip);
+    zoomOutButton = padButton(this, "cxButton2", QStringLiteral("-"), {}, kZoomOutTip);
+    panUpButton = padButton(this, "cxButton3", QString(), artwork::glyph(artwork::Glyph::Up), kPanUpTip);
+    panLeftButton = padButton(this, "cxButton4", QString(), artwork::glyph(artwork::Glyph::Left), kPanLeftTip);
+    identifyButton = padButton(this, "cxButton7", QString(), artwork::glyph(artwork::Glyph::Pointer), kIdentifyTip);
+    panRightButton = padButton(this, "cxButton5", QString(), artwork::glyph(artwork::Glyph::Right), kPanRightTip);
+    panDownButton = padButton(this, "cxButton6", QString(), artwork::glyph(artwork::Glyph::Down), kPanDownTip);
     // The identify mode shows: its button stays pressed while the next click identifies.
-    cxButton7->setCheckable(true);
+    identifyButton->setCheckable(true);
     placeNavigationPad();
 }
 
@@ -186,7 +186,7 @@ void MapPanel::placeNavigationPad()
 // Labels and the legend keep off "Colorear por:" and the navigation pad.
 void MapPanel::updateMapOverlays()
 {
-    const QPoint origin = Map1->mapTo(this, QPoint());
+    const QPoint origin = mapView->mapTo(this, QPoint());
     QList<QRectF> overlays;
     if (thematicBar->isVisibleTo(this))
         overlays.append(QRectF(thematicBar->geometry().translated(-origin)));
@@ -194,7 +194,7 @@ void MapPanel::updateMapOverlays()
     for (const PadPlacement& placement : kPad)
         pad = pad.united(findChild<QWidget*>(QString::fromLatin1(placement.name), Qt::FindDirectChildrenOnly)->geometry());
     overlays.append(QRectF(pad.translated(-origin)));
-    Map1->setOverlays(overlays);
+    mapView->setOverlays(overlays);
 }
 
 bool MapPanel::eventFilter(QObject* watched, QEvent* event)
@@ -203,40 +203,40 @@ bool MapPanel::eventFilter(QObject* watched, QEvent* event)
         placeNavigationPad();
     const bool moved = event->type() == QEvent::Resize || event->type() == QEvent::Move
                        || event->type() == QEvent::Show || event->type() == QEvent::Hide;
-    if (moved && (watched == Map1 || watched == thematicBar || watched == this))
+    if (moved && (watched == mapView || watched == thematicBar || watched == this))
         updateMapOverlays();
-    if (watched == Map1 && mapWindowProc(event))
+    if (watched == mapView && handleMapWheel(event))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
 void MapPanel::setSelectorText(const QString& text)
 {
-    cxComboBox1->setEditText(text);
+    municipalitySelector->setEditText(text);
     commitSelectorValue(true);
 }
 
 void MapPanel::setMunicipalityNames(const QStringList& names)
 {
-    const QString typed = cxComboBox1->currentText();
-    cxComboBox1->clear();
-    cxComboBox1->addItems(names);
-    cxComboBox1->setCurrentIndex(-1);
-    cxComboBox1->setEditText(typed);
+    const QString typed = municipalitySelector->currentText();
+    municipalitySelector->clear();
+    municipalitySelector->addItems(names);
+    municipalitySelector->setCurrentIndex(-1);
+    municipalitySelector->setEditText(typed);
 }
 
 void MapPanel::showSelectedName(const QString& name)
 {
     committedSelectorValue_ = name;
-    cxComboBox1->setEditText(name);
+    municipalitySelector->setEditText(name);
 }
 
 QStringList MapPanel::selectorNames() const
 {
     QStringList names;
-    names.reserve(cxComboBox1->count());
-    for (int i = 0; i < cxComboBox1->count(); ++i)
-        names.append(cxComboBox1->itemText(i));
+    names.reserve(municipalitySelector->count());
+    for (int i = 0; i < municipalitySelector->count(); ++i)
+        names.append(municipalitySelector->itemText(i));
     return names;
 }
 
@@ -245,13 +245,13 @@ QStringList MapPanel::selectorNames() const
 // when the user confirmed it, and the status bar says why nothing was chosen.
 std::optional<QString> MapPanel::resolveSelectorText(bool confirmed)
 {
-    const QString text = cxComboBox1->currentText();
+    const QString text = municipalitySelector->currentText();
     if (isSafeMunicipalityCode(text.trimmed()))
         return text.trimmed();
     const TypedNameMatch match = matchTypedName(selectorNames(), text);
     if (match.kind == TypedNameMatch::Ambiguous) {
         if (confirmed) {
-            showNameSuggestions(cxComboBox1);
+            showNameSuggestions(municipalitySelector);
             const QString typed = text.simplified();
             emit selectorHint(match.containing > 1 ? QString::fromUtf8(kSeveralContain).arg(typed)
                                                    : QString::fromUtf8(kOneContains).arg(typed));
@@ -259,7 +259,7 @@ std::optional<QString> MapPanel::resolveSelectorText(bool confirmed)
         return std::nullopt;
     }
     if (commitsName(match)) {
-        cxComboBox1->setEditText(match.name);
+        municipalitySelector->setEditText(match.name);
         return match.name;
     }
     return text;
@@ -277,7 +277,7 @@ void MapPanel::commitSelectorValue(bool confirmed)
     if (text == committedSelectorValue_ && !confirmed)
         return;
     committedSelectorValue_ = text;
-    reportingErrors(this, [this] { cxComboBox1PropertiesEditValueChanged(); });
+    reportingErrors(this, [this] { requestSearch(); });
 }
 
 std::optional<QString> MapPanel::confirmSelectorText()

@@ -33,33 +33,33 @@ public:
     ~MapPanel() override;
 
     // Components.
-    QWidget* Panel2 = nullptr;
-    QLabel* Label2 = nullptr;
-    QComboBox* cxComboBox1 = nullptr;
-    QPushButton* cxButton12 = nullptr;
-    QPushButton* cxButton8 = nullptr;
-    QPushButton* cxButton9 = nullptr;
-    QWidget* MapArea = nullptr; // holds Map1 and WebBrowser3 in the same place
-    MapControl* Map1 = nullptr;
-    BrowserWidget* WebBrowser3 = nullptr;
-    QSlider* cxTrackBar1 = nullptr;
-    QPushButton* cxButton1 = nullptr;
-    QPushButton* cxButton2 = nullptr;
-    QPushButton* cxButton3 = nullptr;
-    QPushButton* cxButton4 = nullptr;
-    QPushButton* cxButton5 = nullptr;
-    QPushButton* cxButton6 = nullptr;
-    QPushButton* cxButton7 = nullptr;
-    QWidget* Panel5 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* cxButton14 = nullptr;
-    QPushButton* cxButton13 = nullptr;
+    QWidget* searchBar = nullptr;
+    QLabel* searchLabel = nullptr;
+    QComboBox* municipalitySelector = nullptr;
+    QPushButton* searchButton = nullptr;
+    QPushButton* gisViewButton = nullptr;
+    QPushButton* webMapViewButton = nullptr;
+    QWidget* mapArea = nullptr; // holds mapView and webMapBrowser in the same place
+    MapControl* mapView = nullptr;
+    BrowserWidget* webMapBrowser = nullptr;
+    QSlider* zoomBar = nullptr;
+    QPushButton* zoomInButton = nullptr;
+    QPushButton* zoomOutButton = nullptr;
+    QPushButton* panUpButton = nullptr;
+    QPushButton* panLeftButton = nullptr;
+    QPushButton* panRightButton = nullptr;
+    QPushButton* panDownButton = nullptr;
+    QPushButton* identifyButton = nullptr;
+    QWidget* statusStrip = nullptr;
+    QLabel* pointerReadoutLabel = nullptr;
+    QPushButton* pdmButton = nullptr;
+    QPushButton* fichaIneButton = nullptr;
     ThematicBar* thematicBar = nullptr; // "Colorear por:"
 
     // The map steps of the first showing; false when the data folder does not connect.
-    bool BuildMap(const QString& dataFolder);
-    void LoadWebMapPage(); // a creation step: the web map page goes behind the map
-    void resetZoomPosition() { LastZoomPosition = 9; }
+    bool buildMap(const QString& dataFolder);
+    void loadWebMapPage(); // a creation step: the web map page goes behind the map
+    void resetZoomPosition() { lastZoomPosition_ = 9; }
 
     // The selector's text as a user would type and confirm it: it is searched for.
     void setSelectorText(const QString& text);
@@ -83,22 +83,22 @@ public:
     bool colourBy(const QString& indicatorId);
 
     // Handlers.
-    void cxTrackBar1PropertiesChange();
-    void cxButton1Click();
-    void cxButton2Click();
-    void cxButton3Click();
-    void cxButton4Click();
-    void cxButton5Click();
-    void cxButton6Click();
-    void cxButton7Click();
-    void cxButton8Click();
-    void cxButton9Click();
-    void Map1DblClick();
-    void Map1MouseMove(int x, int y);
-    void Map1MouseDown(Qt::MouseButton button, int x, int y);
-    void cxComboBox1PropertiesEditValueChanged();
-    void RecenterWebMap();
-    void ColorearPorChange();
+    void applyZoomBarPosition();
+    void zoomIn();
+    void zoomOut();
+    void panUp();
+    void panLeft();
+    void panRight();
+    void panDown();
+    void toggleIdentify();
+    void showGisView();
+    void showWebMapView();
+    void startIdentifying();
+    void showPointerReadout(int x, int y);
+    void handleMapPress(Qt::MouseButton button, int x, int y);
+    void requestSearch();
+    void recenterWebMap();
+    void applyChosenColouring();
 
 signals:
     // The user asked for a search: the search button, or a new selector value.
@@ -124,7 +124,7 @@ private:
     void placeNavigationPad();
     void updateMapOverlays();
     void wireEvents();
-    bool mapWindowProc(QEvent* event); // true when the event was consumed
+    bool handleMapWheel(QEvent* event); // true when the event was consumed
     void zoomAbout(const QPointF& pixel, int position);
     void showZoomPosition(int position);
     QRectF uncoveredMapPart() const;
@@ -136,9 +136,9 @@ private:
 
     Platform platform_;
     QString committedSelectorValue_;
-    int LastZoomPosition = 9;
-    MapRectangle WorkExtent; // the extent while a zoom or pan step changes it
-    WebView* ScriptWindow = nullptr; // the web map page, once loaded
+    int lastZoomPosition_ = 9;
+    MapRectangle workExtent_; // the extent while a zoom or pan step changes it
+    WebView* webMapPage_ = nullptr; // the web map page, once loaded
     QString programFolder_;
     std::unique_ptr<IndicatorReader> indicators_; // read on the first use of an indicator
     QHash<QString, std::optional<double>> valueOfCode_; // the coloured indicator's values

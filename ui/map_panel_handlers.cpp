@@ -51,45 +51,45 @@ void setViewButtonLook(QPushButton* button, bool active)
 void MapPanel::wireEvents()
 {
     const auto handle = [this](auto handler) { return [this, handler] { reportingErrors(this, [&] { (this->*handler)(); }); }; };
-    connect(cxTrackBar1, &QSlider::valueChanged, this, handle(&MapPanel::cxTrackBar1PropertiesChange));
+    connect(zoomBar, &QSlider::valueChanged, this, handle(&MapPanel::applyZoomBarPosition));
     // The web map's page loads when it is first shown: it takes the map's centre once it can.
-    connect(WebBrowser3, &BrowserWidget::pageLoaded, this, [this] {
+    connect(webMapBrowser, &BrowserWidget::pageLoaded, this, [this] {
         if (isWebMapActive())
-            reportingErrors(this, [this] { RecenterWebMap(); });
+            reportingErrors(this, [this] { recenterWebMap(); });
     });
-    connect(cxButton1, &QPushButton::clicked, this, handle(&MapPanel::cxButton1Click));
-    connect(cxButton2, &QPushButton::clicked, this, handle(&MapPanel::cxButton2Click));
-    connect(cxButton3, &QPushButton::clicked, this, handle(&MapPanel::cxButton3Click));
-    connect(cxButton4, &QPushButton::clicked, this, handle(&MapPanel::cxButton4Click));
-    connect(cxButton5, &QPushButton::clicked, this, handle(&MapPanel::cxButton5Click));
-    connect(cxButton6, &QPushButton::clicked, this, handle(&MapPanel::cxButton6Click));
-    connect(cxButton7, &QPushButton::clicked, this, handle(&MapPanel::cxButton7Click));
-    connect(Map1, &MapControl::doubleClicked, this, handle(&MapPanel::Map1DblClick));
-    connect(Map1, &MapControl::pointerModeChanged, cxButton7,
-            [this](PointerMode mode) { cxButton7->setChecked(mode == PointerMode::Identify); });
-    connect(Map1, &MapControl::mouseMoved, this, [this](Qt::KeyboardModifiers, int x, int y) {
-        reportingErrors(this, [&] { Map1MouseMove(x, y); });
+    connect(zoomInButton, &QPushButton::clicked, this, handle(&MapPanel::zoomIn));
+    connect(zoomOutButton, &QPushButton::clicked, this, handle(&MapPanel::zoomOut));
+    connect(panUpButton, &QPushButton::clicked, this, handle(&MapPanel::panUp));
+    connect(panLeftButton, &QPushButton::clicked, this, handle(&MapPanel::panLeft));
+    connect(panRightButton, &QPushButton::clicked, this, handle(&MapPanel::panRight));
+    connect(panDownButton, &QPushButton::clicked, this, handle(&MapPanel::panDown));
+    connect(identifyButton, &QPushButton::clicked, this, handle(&MapPanel::toggleIdentify));
+    connect(mapView, &MapControl::doubleClicked, this, handle(&MapPanel::startIdentifying));
+    connect(mapView, &MapControl::pointerModeChanged, identifyButton,
+            [this](PointerMode mode) { identifyButton->setChecked(mode == PointerMode::Identify); });
+    connect(mapView, &MapControl::mouseMoved, this, [this](Qt::KeyboardModifiers, int x, int y) {
+        reportingErrors(this, [&] { showPointerReadout(x, y); });
     });
-    connect(Map1, &MapControl::mousePressed, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-        reportingErrors(this, [&] { Map1MouseDown(button, x, y); });
+    connect(mapView, &MapControl::mousePressed, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+        reportingErrors(this, [&] { handleMapPress(button, x, y); });
     });
-    connect(thematicBar->ColorearPor, &LazyComboBox::aboutToShowPopup, this, [this] {
+    connect(thematicBar->indicatorChoice, &LazyComboBox::aboutToShowPopup, this, [this] {
         reportingErrors(this, [this] {
             if (!thematicBar->hasIndicators())
                 thematicBar->setIndicators(indicators().catalogue());
         });
     });
-    connect(thematicBar, &ThematicBar::changed, this, handle(&MapPanel::ColorearPorChange));
-    setViewButtonLook(cxButton8, true);
-    setViewButtonLook(cxButton9, false);
-    connect(cxButton12, &QPushButton::clicked, this, &MapPanel::searchRequested);
-    connect(cxButton8, &QPushButton::clicked, this, handle(&MapPanel::cxButton8Click));
-    connect(cxButton9, &QPushButton::clicked, this, handle(&MapPanel::cxButton9Click));
+    connect(thematicBar, &ThematicBar::changed, this, handle(&MapPanel::applyChosenColouring));
+    setViewButtonLook(gisViewButton, true);
+    setViewButtonLook(webMapViewButton, false);
+    connect(searchButton, &QPushButton::clicked, this, &MapPanel::searchRequested);
+    connect(gisViewButton, &QPushButton::clicked, this, handle(&MapPanel::showGisView));
+    connect(webMapViewButton, &QPushButton::clicked, this, handle(&MapPanel::showWebMapView));
 }
 
 // The wheel zooms one step of the track bar about the point under the pointer, which stays
 // put. A horizontal wheel is another kind of message and goes on to the map.
-bool MapPanel::mapWindowProc(QEvent* event)
+bool MapPanel::handleMapWheel(QEvent* event)
 {
     if (event->type() != QEvent::Wheel)
         return false;
@@ -97,44 +97,44 @@ bool MapPanel::mapWindowProc(QEvent* event)
     const QPoint turn = wheel->angleDelta();
     if (turn.y() == 0 && turn.x() != 0)
         return false;
-    reportingErrors(this, [&] { zoomAbout(wheel->position(), navigation::positionAfterWheel(cxTrackBar1->value(), turn.y())); });
+    reportingErrors(this, [&] { zoomAbout(wheel->position(), navigation::positionAfterWheel(zoomBar->value(), turn.y())); });
     return true;
 }
 
 void MapPanel::zoomAbout(const QPointF& pixel, int position)
 {
-    const int last = cxTrackBar1->value();
+    const int last = zoomBar->value();
     if (position == last)
         return;
     const MapRectangle extent = position == navigation::FullExtentPosition
-                                    ? Map1->FullExtent()
-                                    : navigation::extentZoomedAbout(Map1->Extent(), Map1->toMapPoint(pixel.x(), pixel.y()),
+                                    ? mapView->model().fullExtent()
+                                    : navigation::extentZoomedAbout(mapView->model().extent(), mapView->toMapPoint(pixel.x(), pixel.y()),
                                                                     position < last ? 0.5 : 2.0);
     showZoomPosition(position);
-    Map1->setExtent(extent);
-    Map1MouseMove(int(pixel.x()), int(pixel.y()));
+    mapView->setExtent(extent);
+    showPointerReadout(int(pixel.x()), int(pixel.y()));
 }
 
 // The track bar shows the position without running its own one-step zoom.
 void MapPanel::showZoomPosition(int position)
 {
-    const QSignalBlocker quiet(cxTrackBar1);
-    cxTrackBar1->setValue(position);
-    LastZoomPosition = position;
+    const QSignalBlocker quiet(zoomBar);
+    zoomBar->setValue(position);
+    lastZoomPosition_ = position;
 }
 
 // The part of the map that no overlay covers: below "Colorear por:", left of the navigation
 // pad, and beside, above or below the legend, whichever leaves more.
 QRectF MapPanel::uncoveredMapPart() const
 {
-    QRectF free = Map1->rect();
+    QRectF free = mapView->rect();
     if (thematicBar->isVisible())
-        free.setTop(std::max(free.top(), qreal(thematicBar->geometry().bottom() - Map1->mapTo(this, QPoint()).y())));
+        free.setTop(std::max(free.top(), qreal(thematicBar->geometry().bottom() - mapView->mapTo(this, QPoint()).y())));
     qreal padLeft = free.right();
-    for (const QWidget* control : {static_cast<QWidget*>(cxTrackBar1), static_cast<QWidget*>(cxButton4)})
-        padLeft = std::min(padLeft, qreal(control->geometry().left() - Map1->mapTo(this, QPoint()).x()));
+    for (const QWidget* control : {static_cast<QWidget*>(zoomBar), static_cast<QWidget*>(panLeftButton)})
+        padLeft = std::min(padLeft, qreal(control->geometry().left() - mapView->mapTo(this, QPoint()).x()));
     free.setRight(padLeft);
-    const QRectF legend = Map1->legendBox();
+    const QRectF legend = mapView->legendBox();
     if (!legend.isEmpty() && legend.intersects(free)) {
         QRectF sides[] = {free, free, free, free};
         sides[0].setLeft(std::max(free.left(), legend.right()));
@@ -148,84 +148,84 @@ QRectF MapPanel::uncoveredMapPart() const
     return free;
 }
 
-bool MapPanel::BuildMap(const QString& dataFolder)
+bool MapPanel::buildMap(const QString& dataFolder)
 {
     programFolder_ = QFileInfo(dataFolder).path();
-    const bool built = setUpMunicipalityMap(Map1->model(), dataFolder);
-    Map1->refresh();
+    const bool built = setUpMunicipalityMap(mapView->model(), dataFolder);
+    mapView->refresh();
     if (built)
         emit mapBuilt();
     return built;
 }
 
-void MapPanel::cxTrackBar1PropertiesChange()
+void MapPanel::applyZoomBarPosition()
 {
-    WorkExtent = Map1->Extent();
-    const int position = cxTrackBar1->value();
-    WorkExtent = navigation::extentAfterZoom(WorkExtent, Map1->FullExtent(), position, LastZoomPosition);
-    Map1->setExtent(WorkExtent);
-    cxTrackBar1->update();
-    LastZoomPosition = position;
+    workExtent_ = mapView->model().extent();
+    const int position = zoomBar->value();
+    workExtent_ = navigation::extentAfterZoom(workExtent_, mapView->model().fullExtent(), position, lastZoomPosition_);
+    mapView->setExtent(workExtent_);
+    zoomBar->update();
+    lastZoomPosition_ = position;
 }
 
-void MapPanel::cxButton1Click()
+void MapPanel::zoomIn()
 {
-    cxTrackBar1->setValue(cxTrackBar1->value() - 1);
+    zoomBar->setValue(zoomBar->value() - 1);
 }
 
-void MapPanel::cxButton2Click()
+void MapPanel::zoomOut()
 {
-    cxTrackBar1->setValue(cxTrackBar1->value() + 1);
+    zoomBar->setValue(zoomBar->value() + 1);
 }
 
 void MapPanel::panStep(navigation::PanDirection direction)
 {
-    if (!navigation::canPan(cxTrackBar1->value()))
+    if (!navigation::canPan(zoomBar->value()))
         return;
-    WorkExtent = navigation::extentAfterPan(Map1->Extent(), direction);
-    Map1->setExtent(WorkExtent);
-    cxTrackBar1->update();
+    workExtent_ = navigation::extentAfterPan(mapView->model().extent(), direction);
+    mapView->setExtent(workExtent_);
+    zoomBar->update();
 }
 
-void MapPanel::cxButton3Click()
+void MapPanel::panUp()
 {
     panStep(navigation::PanDirection::Up);
 }
 
-void MapPanel::cxButton4Click()
+void MapPanel::panLeft()
 {
     panStep(navigation::PanDirection::Left);
 }
 
-void MapPanel::cxButton5Click()
+void MapPanel::panRight()
 {
     panStep(navigation::PanDirection::Right);
 }
 
-void MapPanel::cxButton6Click()
+void MapPanel::panDown()
 {
     panStep(navigation::PanDirection::Down);
 }
 
 // A second press leaves the identify mode.
-void MapPanel::cxButton7Click()
+void MapPanel::toggleIdentify()
 {
-    const bool identifying = Map1->MousePointer() == PointerMode::Identify;
-    Map1->setMousePointer(identifying ? PointerMode::Pan : PointerMode::Identify);
-    cxButton7->setChecked(!identifying);
+    const bool identifying = mapView->pointerMode() == PointerMode::Identify;
+    mapView->setPointerMode(identifying ? PointerMode::Pan : PointerMode::Identify);
+    identifyButton->setChecked(!identifying);
 }
 
-void MapPanel::Map1DblClick()
+void MapPanel::startIdentifying()
 {
-    Map1->setMousePointer(PointerMode::Identify);
+    mapView->setPointerMode(PointerMode::Identify);
 }
 
-void MapPanel::Map1MouseMove(int x, int y)
+void MapPanel::showPointerReadout(int x, int y)
 {
-    const MapPoint point = Map1->toMapPoint(x, y);
+    const MapPoint point = mapView->toMapPoint(x, y);
     QString readout = pointerReadout(point);
     if (!valueOfCode_.isEmpty()) {
-        const MapLayer& municipalities = Map1->Layers().item(QString::fromLatin1(layer_names::Municipalities));
+        const MapLayer& municipalities = mapView->model().layers().item(QString::fromLatin1(layer_names::Municipalities));
         const std::vector<MapFeature> under = municipalities.featuresAt(point);
         const auto found = under.empty() ? valueOfCode_.constEnd()
                                          : valueOfCode_.constFind(under.front().text(QString::fromLatin1(municipality_fields::Code)));
@@ -234,7 +234,7 @@ void MapPanel::Map1MouseMove(int x, int y)
                                                              + QLatin1Char(' ') + valueUnit_
                                                        : QStringLiteral("Sin datos"));
     }
-    Label1->setText(readout);
+    pointerReadoutLabel->setText(readout);
 }
 
 IndicatorReader& MapPanel::indicators()
@@ -251,14 +251,14 @@ bool MapPanel::colourBy(const QString& indicatorId)
     return thematicBar->choose(indicatorId);
 }
 
-void MapPanel::ColorearPorChange()
+void MapPanel::applyChosenColouring()
 {
     const QString id = thematicBar->chosenId();
     valueOfCode_.clear();
     if (id.isEmpty()) {
-        showDepartments(Map1->model());
-        Map1->setLegend(std::nullopt);
-        Map1->refresh();
+        showDepartments(mapView->model());
+        mapView->setLegend(std::nullopt);
+        mapView->refresh();
         emit departmentsShown();
         return;
     }
@@ -271,98 +271,98 @@ void MapPanel::ColorearPorChange()
     for (qsizetype i = 0; i < reader.municipalities().size(); ++i)
         valueOfCode_.insert(reader.municipalities()[i].code, values[std::size_t(i)]);
     valueUnit_ = indicator->unit;
-    showThematicMap(Map1->model(), thematic);
-    Map1->setLegend(thematic);
-    Map1->refresh();
+    showThematicMap(mapView->model(), thematic);
+    mapView->setLegend(thematic);
+    mapView->refresh();
     emit indicatorShown(*indicator, rankMunicipalities(*indicator, reader.municipalities(), values));
 }
 
 // Every button acts alike. Identify lasts one press: found or not, the map goes back to pan mode.
-void MapPanel::Map1MouseDown(Qt::MouseButton, int x, int y)
+void MapPanel::handleMapPress(Qt::MouseButton, int x, int y)
 {
-    if (Map1->MousePointer() == PointerMode::Identify) {
-        Map1->setMousePointer(PointerMode::Pan);
-        emit identifyRequested(Map1->toMapPoint(x, y));
-    } else if (Map1->MousePointer() == PointerMode::Pan) {
-        Map1->pan();
+    if (mapView->pointerMode() == PointerMode::Identify) {
+        mapView->setPointerMode(PointerMode::Pan);
+        emit identifyRequested(mapView->toMapPoint(x, y));
+    } else if (mapView->pointerMode() == PointerMode::Pan) {
+        mapView->pan();
     }
-    cxTrackBar1->update();
+    zoomBar->update();
 }
 
 bool MapPanel::isWebMapActive() const
 {
-    return cxButton9->property("skinName").toString() == QLatin1String(kActiveViewLook);
+    return webMapViewButton->property("skinName").toString() == QLatin1String(kActiveViewLook);
 }
 
-void MapPanel::LoadWebMapPage()
+void MapPanel::loadWebMapPage()
 {
-    WebBrowser3->lower();
-    WebBrowser3->hide();
-    WebBrowser3->loadHtml(webMapPage(), webMapBaseAddress());
-    ScriptWindow = WebBrowser3;
+    webMapBrowser->lower();
+    webMapBrowser->hide();
+    webMapBrowser->loadHtml(webMapPage(), webMapBaseAddress());
+    webMapPage_ = webMapBrowser;
 }
 
-void MapPanel::cxButton9Click()
+void MapPanel::showWebMapView()
 {
-    setViewButtonLook(cxButton8, false);
-    setViewButtonLook(cxButton9, true);
-    Map1->hide();
+    setViewButtonLook(gisViewButton, false);
+    setViewButtonLook(webMapViewButton, true);
+    mapView->hide();
     thematicBar->hide();
-    WebBrowser3->show();
-    WebBrowser3->raise();
-    RecenterWebMap();
+    webMapBrowser->show();
+    webMapBrowser->raise();
+    recenterWebMap();
 }
 
-void MapPanel::cxButton8Click()
+void MapPanel::showGisView()
 {
-    setViewButtonLook(cxButton9, false);
-    setViewButtonLook(cxButton8, true);
-    Map1->show();
+    setViewButtonLook(webMapViewButton, false);
+    setViewButtonLook(gisViewButton, true);
+    mapView->show();
     thematicBar->show();
-    WebBrowser3->hide();
-    WebBrowser3->lower();
+    webMapBrowser->hide();
+    webMapBrowser->lower();
 }
 
-void MapPanel::RecenterWebMap()
+void MapPanel::recenterWebMap()
 {
-    if (!ScriptWindow)
+    if (!webMapPage_)
         return;
-    const MapPoint centre = Map1->Extent().center();
-    ScriptWindow->runScript(gotoLatLngCall(centre.y, centre.x));
+    const MapPoint centre = mapView->model().extent().center();
+    webMapPage_->runScript(gotoLatLngCall(centre.y, centre.x));
 }
 
-void MapPanel::cxComboBox1PropertiesEditValueChanged()
+void MapPanel::requestSearch()
 {
     emit searchRequested();
 }
 
 void MapPanel::showMunicipality(const MunicipalityChoice& choice)
 {
-    Map1->setHighlight(choice.polygon);
-    const MapRectangle extent = navigation::extentFitting(choice.extent, Map1->size(), uncoveredMapPart(), kFitMargin);
-    const Viewport shown(extent, Map1->size());
-    const Viewport full(Map1->FullExtent(), Map1->size());
+    mapView->setHighlight(choice.polygon);
+    const MapRectangle extent = navigation::extentFitting(choice.extent, mapView->size(), uncoveredMapPart(), kFitMargin);
+    const Viewport shown(extent, mapView->size());
+    const Viewport full(mapView->model().fullExtent(), mapView->size());
     showZoomPosition(navigation::positionNearest(shown.unitsPerPixel(), full.unitsPerPixel()));
-    Map1->setExtent(extent);
-    cxTrackBar1->setFocus();
-    cxButton13->setVisible(choice.showsFichaIne);
-    Map1->flashShape(choice.polygon, 2);
+    mapView->setExtent(extent);
+    zoomBar->setFocus();
+    fichaIneButton->setVisible(choice.showsFichaIne);
+    mapView->flashShape(choice.polygon, 2);
     if (isWebMapActive())
-        RecenterWebMap();
+        recenterWebMap();
 }
 
 void MapPanel::clearMunicipality()
 {
-    Map1->setHighlight({});
-    cxButton13->hide();
-    cxButton14->hide();
+    mapView->setHighlight({});
+    fichaIneButton->hide();
+    pdmButton->hide();
 }
 
 void MapPanel::markOffline()
 {
     // The plan is a local document: "PDM" works offline.
-    cxButton9->setEnabled(false);
-    cxButton9->setToolTip(QString::fromUtf8(kWebMapOffline));
-    cxButton13->setEnabled(false);
-    cxButton13->setToolTip(QString::fromUtf8(kFichaIneOffline));
+    webMapViewButton->setEnabled(false);
+    webMapViewButton->setToolTip(QString::fromUtf8(kWebMapOffline));
+    fichaIneButton->setEnabled(false);
+    fichaIneButton->setToolTip(QString::fromUtf8(kFichaIneOffline));
 }

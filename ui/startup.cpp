@@ -55,7 +55,7 @@ int runRuvel(int argc, char** argv, const StartupOptions& options)
     QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
     quitOnTerminationSignals();
 
-    std::unique_ptr<TBase> mainWindow;
+    std::unique_ptr<MainWindow> mainWindow;
     {
         std::unique_ptr<TPresentar> splash;
         try {
@@ -63,7 +63,7 @@ int runRuvel(int argc, char** argv, const StartupOptions& options)
             splash->show();
             splash->repaint();
             QApplication::processEvents();
-            mainWindow = std::make_unique<TBase>(Platform::system());
+            mainWindow = std::make_unique<MainWindow>(Platform::system());
             QThread::msleep(options.splashPauseMs);
         } catch (...) {
             splash.reset();

@@ -25,25 +25,25 @@ ThematicBar::ThematicBar(QWidget* parent) : QWidget(parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     label_ = new QLabel(QStringLiteral("Colorear por:"), this);
-    ColorearPor = named(new LazyComboBox(this), "ColorearPor");
-    ColorearPor->setMinimumContentsLength(24);
-    ColorearPor->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ColorearPor->setMaxVisibleItems(24);
-    ColorearPor->addItem(QString::fromUtf8(kDepartments), QString());
-    ClasesPor = named(new QComboBox(this), "ClasesPor");
-    ClasesPor->addItem(QStringLiteral("Cuantiles"), int(ClassMethod::Quantiles));
-    ClasesPor->addItem(QStringLiteral("Intervalos iguales"), int(ClassMethod::EqualIntervals));
-    ClasesPor->addItem(QStringLiteral("Cortes naturales"), int(ClassMethod::NaturalBreaks));
-    ClasesPor->setToolTip(QStringLiteral("Cómo se agrupan los valores en cinco clases"));
-    ClasesPor->setEnabled(false);
+    indicatorChoice = named(new LazyComboBox(this), "ColorearPor");
+    indicatorChoice->setMinimumContentsLength(24);
+    indicatorChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    indicatorChoice->setMaxVisibleItems(24);
+    indicatorChoice->addItem(QString::fromUtf8(kDepartments), QString());
+    classMethodChoice = named(new QComboBox(this), "ClasesPor");
+    classMethodChoice->addItem(QStringLiteral("Cuantiles"), int(ClassMethod::Quantiles));
+    classMethodChoice->addItem(QStringLiteral("Intervalos iguales"), int(ClassMethod::EqualIntervals));
+    classMethodChoice->addItem(QStringLiteral("Cortes naturales"), int(ClassMethod::NaturalBreaks));
+    classMethodChoice->setToolTip(QStringLiteral("Cómo se agrupan los valores en cinco clases"));
+    classMethodChoice->setEnabled(false);
     layout->addWidget(label_);
-    layout->addWidget(ColorearPor, 1);
-    layout->addWidget(ClasesPor);
-    connect(ColorearPor, &QComboBox::currentIndexChanged, this, [this] {
-        ClasesPor->setEnabled(!chosenId().isEmpty());
+    layout->addWidget(indicatorChoice, 1);
+    layout->addWidget(classMethodChoice);
+    connect(indicatorChoice, &QComboBox::currentIndexChanged, this, [this] {
+        classMethodChoice->setEnabled(!chosenId().isEmpty());
         emit changed();
     });
-    connect(ClasesPor, &QComboBox::currentIndexChanged, this, [this] {
+    connect(classMethodChoice, &QComboBox::currentIndexChanged, this, [this] {
         if (!chosenId().isEmpty())
             emit changed();
     });
@@ -52,46 +52,46 @@ ThematicBar::ThematicBar(QWidget* parent) : QWidget(parent)
 void ThematicBar::setIndicators(const QList<Indicator>& indicators)
 {
     const QString kept = chosenId();
-    const QSignalBlocker quiet(ColorearPor);
-    while (ColorearPor->count() > 1)
-        ColorearPor->removeItem(1);
-    auto* model = qobject_cast<QStandardItemModel*>(ColorearPor->model());
+    const QSignalBlocker quiet(indicatorChoice);
+    while (indicatorChoice->count() > 1)
+        indicatorChoice->removeItem(1);
+    auto* model = qobject_cast<QStandardItemModel*>(indicatorChoice->model());
     QString tab;
     for (const Indicator& indicator : indicators) {
         if (indicator.tab != tab) {
             tab = indicator.tab;
-            ColorearPor->insertSeparator(ColorearPor->count());
-            ColorearPor->addItem(tab);
-            if (QStandardItem* heading = model ? model->item(ColorearPor->count() - 1) : nullptr) {
+            indicatorChoice->insertSeparator(indicatorChoice->count());
+            indicatorChoice->addItem(tab);
+            if (QStandardItem* heading = model ? model->item(indicatorChoice->count() - 1) : nullptr) {
                 heading->setFlags(Qt::NoItemFlags);
                 QFont bold = heading->font();
                 bold.setBold(true);
                 heading->setFont(bold);
             }
         }
-        ColorearPor->addItem(QStringLiteral("   ") + indicator.title, indicator.id);
-        ColorearPor->setItemData(ColorearPor->count() - 1, indicator.unit, Qt::ToolTipRole);
+        indicatorChoice->addItem(QStringLiteral("   ") + indicator.title, indicator.id);
+        indicatorChoice->setItemData(indicatorChoice->count() - 1, indicator.unit, Qt::ToolTipRole);
     }
     indicatorsListed_ = true;
-    const int index = ColorearPor->findData(kept);
-    ColorearPor->setCurrentIndex(index < 0 ? 0 : index);
+    const int index = indicatorChoice->findData(kept);
+    indicatorChoice->setCurrentIndex(index < 0 ? 0 : index);
 }
 
 bool ThematicBar::choose(const QString& id)
 {
-    const int index = id.isEmpty() ? 0 : ColorearPor->findData(id);
+    const int index = id.isEmpty() ? 0 : indicatorChoice->findData(id);
     if (index < 0)
         return false;
-    ColorearPor->setCurrentIndex(index);
+    indicatorChoice->setCurrentIndex(index);
     return true;
 }
 
 QString ThematicBar::chosenId() const
 {
-    return ColorearPor->currentData().toString();
+    return indicatorChoice->currentData().toString();
 }
 
 ClassMethod ThematicBar::method() const
 {
-    return ClassMethod(ClasesPor->currentData().toInt());
+    return ClassMethod(classMethodChoice->currentData().toInt());
 }

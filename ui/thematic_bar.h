@@ -26,8 +26,8 @@ class ThematicBar : public QWidget {
 public:
     explicit ThematicBar(QWidget* parent);
 
-    LazyComboBox* ColorearPor = nullptr;
-    QComboBox* ClasesPor = nullptr;
+    LazyComboBox* indicatorChoice = nullptr;
+    QComboBox* classMethodChoice = nullptr;
 
     // Lists the indicators, grouped by tab in the catalogue's order; the choice is kept.
     void setIndicators(const QList<Indicator>& indicators);

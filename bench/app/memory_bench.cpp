@@ -21,11 +21,11 @@
 namespace {
 
 // The names as the selector lists them, alphabetically.
-QStringList selectorNames(TBase& window)
+QStringList selectorNames(MainWindow& window)
 {
     QStringList names;
-    for (int i = 0; i < window.mapPanel()->cxComboBox1->count(); ++i)
-        names << window.mapPanel()->cxComboBox1->itemText(i);
+    for (int i = 0; i < window.mapPanel()->municipalitySelector->count(); ++i)
+        names << window.mapPanel()->municipalitySelector->itemText(i);
     return names;
 }
 
@@ -82,7 +82,7 @@ void BM_MemoryAfterTwentySelections(benchmark::State& state)
     platform.makeBrowser = [](QWidget* parent) -> BrowserWidget* { return new WebEngineBrowser(parent); };
     for (auto _ : state) {
         const double beforeWindow = pssMegabytes(::getpid());
-        TBase window(std::move(platform));
+        MainWindow window(std::move(platform));
         window.setProgramFolder(folder);
         window.resize(1600, 1000);
         window.show();
@@ -91,10 +91,10 @@ void BM_MemoryAfterTwentySelections(benchmark::State& state)
         for (int i = 0; i < kSelections; ++i) {
             window.setSelectorText(names[(i * 17) % names.size()]);
             settle(300);
-            for (int tab = 0; tab < window.dataTabs()->cxPageControl1->count(); ++tab) {
-                if (!window.dataTabs()->cxPageControl1->isTabVisible(tab))
+            for (int tab = 0; tab < window.dataTabs()->tabWidget->count(); ++tab) {
+                if (!window.dataTabs()->tabWidget->isTabVisible(tab))
                     continue;
-                window.dataTabs()->cxPageControl1->setCurrentIndex(tab);
+                window.dataTabs()->tabWidget->setCurrentIndex(tab);
                 settle(150);
             }
         }
@@ -109,7 +109,7 @@ void BM_MemoryAfterTwentySelections(benchmark::State& state)
         // What the main process holds, by part: before the window (libraries, Qt, fonts), the map's
         // layers, and the rest (widgets, sheets, the web engine's own part in this process).
         std::size_t layerBytes = 0;
-        const LayerCollection& layers = window.mapPanel()->Map1->model().layers();
+        const LayerCollection& layers = window.mapPanel()->mapView->model().layers();
         for (int i = 0; i < layers.count(); ++i)
             if (const Dataset* dataset = layers.item(i).dataset())
                 layerBytes += dataset->memoryBytes();

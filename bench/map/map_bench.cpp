@@ -51,12 +51,12 @@ struct ProgramMap {
     {
         map.resize(kWindow);
         setUpMunicipalityMap(map.model(), kDataFolder);
-        const auto found = map.Layers()
+        const auto found = map.model().layers()
                                .item(QString::fromLatin1(layer_names::Municipalities))
                                .featuresWhere(QStringLiteral("MUNICIPIO"), kSelected);
         if (!found.empty())
             map.setHighlight(found.front().polygon());
-        const Dataset* capitals = map.Layers().item(QString::fromLatin1(layer_names::Capitals)).dataset();
+        const Dataset* capitals = map.model().layers().item(QString::fromLatin1(layer_names::Capitals)).dataset();
         for (const Feature& capital : capitals->features) {
             if (capital.attributes.value(0) == kCity)
                 city = capital.shape->bounds().center();
@@ -66,7 +66,7 @@ struct ProgramMap {
     // The extent of a track bar position reached from the full extent, centred on the city.
     void zoomTo(int position)
     {
-        MapRectangle extent = Viewport(map.FullExtent(), QSizeF(kWindow)).extent();
+        MapRectangle extent = Viewport(map.model().fullExtent(), QSizeF(kWindow)).extent();
         if (position < navigation::FullExtentPosition) {
             const MapPoint centre = city;
             const double halfWidth = extent.width() / 2, halfHeight = extent.height() / 2;

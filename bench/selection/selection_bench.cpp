@@ -15,10 +15,10 @@ const QStringList kNames = {QStringLiteral("Potosí"), QStringLiteral("Nuestra S
 
 void BM_SelectToPanelsLoaded(benchmark::State& state)
 {
-    const std::unique_ptr<TBase> shown = openBenchWindow(state);
+    const std::unique_ptr<MainWindow> shown = openBenchWindow(state);
     if (!shown)
         return;
-    TBase& window = *shown;
+    MainWindow& window = *shown;
     int next = 0;
     for (auto _ : state) {
         const QString name = kNames[next++ % kNames.size()];
@@ -26,7 +26,7 @@ void BM_SelectToPanelsLoaded(benchmark::State& state)
         window.setSelectorText(name);
         QElapsedTimer patience;
         patience.start();
-        while (window.dataTabs()->cxSpreadSheet2->sheet().text({1, 1}) != title && patience.elapsed() < 10000)
+        while (window.dataTabs()->sheetGrid(PanelTab::Agricultural)->sheet().text({1, 1}) != title && patience.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         QApplication::processEvents(); // the map's redraw, queued behind the load
     }

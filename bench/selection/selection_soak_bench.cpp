@@ -20,11 +20,11 @@
 namespace {
 
 // The names as the selector lists them, alphabetically.
-QStringList selectorNames(TBase& window)
+QStringList selectorNames(MainWindow& window)
 {
     QStringList names;
-    for (int i = 0; i < window.mapPanel()->cxComboBox1->count(); ++i)
-        names << window.mapPanel()->cxComboBox1->itemText(i);
+    for (int i = 0; i < window.mapPanel()->municipalitySelector->count(); ++i)
+        names << window.mapPanel()->municipalitySelector->itemText(i);
     return names;
 }
 
@@ -42,14 +42,14 @@ double percentile(std::vector<double> values, double share)
 
 void BM_SelectEveryMunicipality(benchmark::State& state)
 {
-    const std::unique_ptr<TBase> shown = openBenchWindow(state);
+    const std::unique_ptr<MainWindow> shown = openBenchWindow(state);
     if (!shown)
         return;
-    TBase& window = *shown;
+    MainWindow& window = *shown;
     bool loaded = false;
-    QObject::connect(&window, &TBase::panelsLoaded, &window, [&loaded] { loaded = true; });
-    QWidget* const tablePages[] = {window.dataTabs()->cxTabSheet2, window.dataTabs()->cxTabSheet3,
-        window.dataTabs()->cxTabSheet4, window.dataTabs()->cxTabSheet8, window.dataTabs()->cxTabSheet6};
+    QObject::connect(&window, &MainWindow::panelsLoaded, &window, [&loaded] { loaded = true; });
+    QWidget* const tablePages[] = {window.dataTabs()->tabPage(PanelTab::Agricultural), window.dataTabs()->tabPage(PanelTab::Livestock),
+        window.dataTabs()->tabPage(PanelTab::Budget), window.dataTabs()->tabPage(PanelTab::Risk), window.dataTabs()->tabPage(PanelTab::Contacts)};
 
     const QStringList names = selectorNames(window);
     std::vector<double> milliseconds;
@@ -76,7 +76,7 @@ void BM_SelectEveryMunicipality(benchmark::State& state)
             for (QWidget* page : tablePages) {
                 if (!window.isTabSheetVisible(page))
                     continue;
-                window.dataTabs()->cxPageControl1->setCurrentWidget(page);
+                window.dataTabs()->tabWidget->setCurrentWidget(page);
                 QApplication::processEvents();
             }
         }

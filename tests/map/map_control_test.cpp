@@ -29,7 +29,7 @@ protected:
 
     MapPolygon polygonOf(const QString& name)
     {
-        return map_.Layers().item("municipios").featuresWhere("MUNICIPIO", name).at(0).polygon();
+        return map_.model().layers().item("municipios").featuresWhere("MUNICIPIO", name).at(0).polygon();
     }
 
     QTemporaryDir folder_;
@@ -39,7 +39,7 @@ protected:
 TEST_F(MapControlTest, ExtentIsTheSetAreaGrownToTheWindow)
 {
     map_.setExtent(MapRectangle(0, 0, 30, 20));
-    MapRectangle extent = map_.Extent();
+    MapRectangle extent = map_.model().extent();
     EXPECT_DOUBLE_EQ(extent.west(), -5);
     EXPECT_DOUBLE_EQ(extent.east(), 35);
     EXPECT_DOUBLE_EQ(extent.south(), 0);
@@ -48,13 +48,13 @@ TEST_F(MapControlTest, ExtentIsTheSetAreaGrownToTheWindow)
     EXPECT_DOUBLE_EQ(corner.x, -5);
     EXPECT_DOUBLE_EQ(corner.y, 20);
 
-    const MapRectangle full = map_.FullExtent();
+    const MapRectangle full = map_.model().fullExtent();
     EXPECT_DOUBLE_EQ(full.width(), 30);
     EXPECT_DOUBLE_EQ(full.height(), 20);
-    EXPECT_GE(map_.Extent().width() / full.width(), 1.0);
+    EXPECT_GE(map_.model().extent().width() / full.width(), 1.0);
 
     map_.resize(200, 200);
-    extent = map_.Extent();
+    extent = map_.model().extent();
     EXPECT_DOUBLE_EQ(extent.west(), 0);
     EXPECT_DOUBLE_EQ(extent.south(), -5);
 }
@@ -90,7 +90,7 @@ TEST_F(MapControlTest, PanFollowsTheMouseAndDrawsOnRelease)
         EXPECT_EQ(dragging.pixel(p), still.pixel(p - QPoint(50, -20))) << "the drawing moves with the pointer";
 
     sendMouse(map_, QEvent::MouseButtonRelease, {150, 80}, Qt::RightButton, Qt::NoButton);
-    const MapRectangle extent = map_.Extent();
+    const MapRectangle extent = map_.model().extent();
     EXPECT_DOUBLE_EQ(extent.west(), -10);
     EXPECT_DOUBLE_EQ(extent.south(), -2);
     EXPECT_DOUBLE_EQ(extent.width(), 40);
@@ -99,10 +99,10 @@ TEST_F(MapControlTest, PanFollowsTheMouseAndDrawsOnRelease)
 
 TEST_F(MapControlTest, PanWithoutAPressedButtonDoesNothing)
 {
-    const MapRectangle before = map_.Extent();
+    const MapRectangle before = map_.model().extent();
     map_.pan();
     sendMouse(map_, QEvent::MouseMove, {150, 80}, Qt::NoButton);
-    EXPECT_DOUBLE_EQ(map_.Extent().west(), before.west());
+    EXPECT_DOUBLE_EQ(map_.model().extent().west(), before.west());
     EXPECT_DOUBLE_EQ(map_.toMapPoint(150, 80).x, Viewport(before, QSizeF(map_.size())).toMapPoint({150, 80}).x);
 }
 
@@ -126,11 +126,9 @@ TEST_F(MapControlTest, MouseEventsCarryWindowPixelsAndADoubleClickIsNotAPress)
 
 TEST_F(MapControlTest, PointerModeStartsInPan)
 {
-    EXPECT_EQ(map_.MousePointer(), PointerMode::Pan);
-    map_.setMousePointer(PointerMode::Identify);
-    EXPECT_EQ(map_.MousePointer(), PointerMode::Identify);
-    EXPECT_EQ(int(PointerMode::Pan), 53);
-    EXPECT_EQ(int(PointerMode::Identify), 55);
+    EXPECT_EQ(map_.pointerMode(), PointerMode::Pan);
+    map_.setPointerMode(PointerMode::Identify);
+    EXPECT_EQ(map_.pointerMode(), PointerMode::Identify);
 }
 
 TEST_F(MapControlTest, FlashRunsOnTheEventLoopAndLeavesTheMapAsItWas)
@@ -161,7 +159,7 @@ TEST_F(MapControlTest, TheLegendMovesByDragAndCollapsesToItsTitle)
     const QRectF placed = map_.legendBox();
     ASSERT_FALSE(placed.isEmpty());
     ASSERT_TRUE(QRectF(map_.rect()).contains(placed));
-    const MapRectangle extent = map_.Extent();
+    const MapRectangle extent = map_.model().extent();
     QSignalSpy presses(&map_, &MapControl::mousePressed);
 
     const QPoint grab = placed.center().toPoint() + QPoint(0, 8);
@@ -174,8 +172,8 @@ TEST_F(MapControlTest, TheLegendMovesByDragAndCollapsesToItsTitle)
     EXPECT_EQ(map_.legendBox().topLeft(), placed.topLeft() + QPointF(target - grab));
     EXPECT_EQ(map_.legendBox().size(), placed.size());
     EXPECT_EQ(presses.count(), 0) << "neither a pan nor an identify";
-    EXPECT_DOUBLE_EQ(map_.Extent().west(), extent.west());
-    EXPECT_DOUBLE_EQ(map_.Extent().north(), extent.north());
+    EXPECT_DOUBLE_EQ(map_.model().extent().west(), extent.west());
+    EXPECT_DOUBLE_EQ(map_.model().extent().north(), extent.north());
 
     const QRectF moved = map_.legendBox();
     const QPoint toggle = legendToggle(moved).center().toPoint();

@@ -19,7 +19,7 @@ inline QImage shown(MapControl& map)
 
 inline QColor colourAt(const QImage& image, const MapControl& map, double x, double y)
 {
-    const Viewport view(map.Extent(), QSizeF(map.size()));
+    const Viewport view(map.model().extent(), QSizeF(map.size()));
     return image.pixelColor(view.toPixel(x, y).toPoint());
 }
 

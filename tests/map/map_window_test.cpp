@@ -30,21 +30,21 @@ protected:
         ASSERT_TRUE(root_.isValid());
         ASSERT_TRUE(QDir(root_.path()).mkdir("bases"));
         fixture::writeMiniBolivia(root_.filePath("bases"));
-        window_ = std::make_unique<TBase>(fakePlatform());
+        window_ = std::make_unique<MainWindow>(fakePlatform());
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         window_->setProgramFolder(root_.path());
-        ASSERT_TRUE(window_->mapPanel()->BuildMap(root_.filePath("bases")));
+        ASSERT_TRUE(window_->mapPanel()->buildMap(root_.filePath("bases")));
         shown(*map());
-        full_ = map()->Extent();
+        full_ = map()->model().extent();
     }
 
-    MapControl* map() const { return window_->mapPanel()->Map1; }
-    QSlider* trackBar() const { return window_->mapPanel()->cxTrackBar1; }
+    MapControl* map() const { return window_->mapPanel()->mapView; }
+    QSlider* trackBar() const { return window_->mapPanel()->zoomBar; }
 
     QPoint pixelOf(double x, double y) const
     {
-        return Viewport(map()->Extent(), QSizeF(map()->size())).toPixel(x, y).toPoint();
+        return Viewport(map()->model().extent(), QSizeF(map()->size())).toPixel(x, y).toPoint();
     }
 
     void wheel(QPoint turn)
@@ -62,7 +62,7 @@ protected:
 
     void expectExtent(double widthShare, const MapPoint& centre)
     {
-        const MapRectangle extent = map()->Extent();
+        const MapRectangle extent = map()->model().extent();
         EXPECT_NEAR(extent.width(), full_.width() * widthShare, 1e-9);
         EXPECT_NEAR(extent.center().x, centre.x, 1e-9);
         EXPECT_NEAR(extent.center().y, centre.y, 1e-9);
@@ -70,21 +70,21 @@ protected:
 
     ModalWatcher modals_;
     QTemporaryDir root_;
-    std::unique_ptr<TBase> window_;
+    std::unique_ptr<MainWindow> window_;
     MapRectangle full_;
 };
 
 TEST_F(MapWindow, BuildsTheMapOnlyFromAnExistingDataFolder)
 {
-    EXPECT_EQ(map()->Layers().count(), 5);
+    EXPECT_EQ(map()->model().layers().count(), 5);
     EXPECT_EQ(trackBar()->value(), 9);
     EXPECT_NEAR(full_.center().x, 15, 1e-9);
     EXPECT_GE(full_.width(), 30);
 
-    TBase other(fakePlatform());
+    MainWindow other(fakePlatform());
     other.setProgramFolder(root_.filePath("nowhere"));
-    EXPECT_FALSE(other.mapPanel()->BuildMap(root_.filePath("nowhere/bases")));
-    EXPECT_EQ(other.mapPanel()->Map1->Layers().count(), 0);
+    EXPECT_FALSE(other.mapPanel()->buildMap(root_.filePath("nowhere/bases")));
+    EXPECT_EQ(other.mapPanel()->mapView->model().layers().count(), 0);
 }
 
 TEST_F(MapWindow, TrackBarChangesZoomOneStepEachAndNineIsTheFullExtent)
@@ -103,9 +103,9 @@ TEST_F(MapWindow, TrackBarChangesZoomOneStepEachAndNineIsTheFullExtent)
         SCOPED_TRACE(step.action);
         const QString action = QString::fromLatin1(step.action);
         if (action == "+")
-            window_->mapPanel()->cxButton1->click();
+            window_->mapPanel()->zoomInButton->click();
         else if (action == "-")
-            window_->mapPanel()->cxButton2->click();
+            window_->mapPanel()->zoomOutButton->click();
         else
             trackBar()->setValue(action.mid(3).toInt());
         EXPECT_EQ(trackBar()->value(), step.position);
@@ -116,21 +116,21 @@ TEST_F(MapWindow, TrackBarChangesZoomOneStepEachAndNineIsTheFullExtent)
 TEST_F(MapWindow, ArrowsPanATenthOnlyWhenZoomedIn)
 {
     const MapPoint centre = full_.center();
-    for (QPushButton* arrow : {window_->mapPanel()->cxButton3, window_->mapPanel()->cxButton4,
-             window_->mapPanel()->cxButton5, window_->mapPanel()->cxButton6})
+    for (QPushButton* arrow : {window_->mapPanel()->panUpButton, window_->mapPanel()->panLeftButton,
+             window_->mapPanel()->panRightButton, window_->mapPanel()->panDownButton})
         arrow->click();
     expectExtent(1.0, centre);
 
-    window_->mapPanel()->cxButton1->click();
-    const MapRectangle zoomed = map()->Extent();
-    window_->mapPanel()->cxButton3->click();
+    window_->mapPanel()->zoomInButton->click();
+    const MapRectangle zoomed = map()->model().extent();
+    window_->mapPanel()->panUpButton->click();
     expectExtent(0.5, {centre.x, centre.y + zoomed.height() / 10});
-    window_->mapPanel()->cxButton6->click();
+    window_->mapPanel()->panDownButton->click();
     for (int i = 0; i < 4; ++i)
-        window_->mapPanel()->cxButton4->click();
+        window_->mapPanel()->panLeftButton->click();
     expectExtent(0.5, {centre.x - 4 * zoomed.width() / 10, centre.y});
     for (int i = 0; i < 4; ++i)
-        window_->mapPanel()->cxButton5->click();
+        window_->mapPanel()->panRightButton->click();
     expectExtent(0.5, centre);
     EXPECT_EQ(trackBar()->value(), 8);
 }
@@ -159,16 +159,16 @@ TEST_F(MapWindow, DetailLayersFollowTheScaleAtEveryRedraw)
         {0, false, false, false, false}, {1, false, false, false, true}, {1, true, false, false, true},
         {1, true, false, true, true},    {1, true, true, true, true},
     };
-    const double startRatio = full_.width() / map()->FullExtent().width();
+    const double startRatio = full_.width() / map()->model().fullExtent().width();
     ASSERT_GE(startRatio, 1.0);
     ASSERT_LT(startRatio, 1.2) << "the fixture fills the window's width";
     for (const auto& c : cases) {
         for (int i = 0; i < c.zoomInClicks; ++i)
-            window_->mapPanel()->cxButton1->click();
+            window_->mapPanel()->zoomInButton->click();
         shown(*map());
         SCOPED_TRACE(trackBar()->value());
-        const double ratio = draw_rules::scaleRatio(map()->Extent(), map()->FullExtent());
-        const auto shownNow = [&](const char* layer) { return map()->Layers().item(layer).shownAt(ratio); };
+        const double ratio = draw_rules::scaleRatio(map()->model().extent(), map()->model().fullExtent());
+        const auto shownNow = [&](const char* layer) { return map()->model().layers().item(layer).shownAt(ratio); };
         EXPECT_EQ(shownNow("caminos"), c.roads);
         EXPECT_EQ(shownNow("rios_menores"), c.rivers);
         EXPECT_EQ(shownNow("poblaciones"), c.towns);
@@ -181,7 +181,7 @@ TEST_F(MapWindow, DetailLayersFollowTheScaleAtEveryRedraw)
 // under the pointer, by its code, for one press; the lake and the land outside select nothing.
 TEST_F(MapWindow, IdentifySelectsTheMunicipalityUnderThePointerForOnePress)
 {
-    QComboBox* selector = window_->mapPanel()->cxComboBox1;
+    QComboBox* selector = window_->mapPanel()->municipalitySelector;
     QStringList listed;
     for (int i = 0; i < selector->count(); ++i)
         listed << selector->itemText(i);
@@ -203,15 +203,15 @@ TEST_F(MapWindow, IdentifySelectsTheMunicipalityUnderThePointerForOnePress)
         SCOPED_TRACE(c.what);
         sendMouse(*map(), QEvent::MouseButtonDblClick, {1, 1}, Qt::LeftButton, Qt::LeftButton);
         sendMouse(*map(), QEvent::MouseButtonRelease, {1, 1}, Qt::LeftButton);
-        EXPECT_EQ(map()->MousePointer(), PointerMode::Identify);
+        EXPECT_EQ(map()->pointerMode(), PointerMode::Identify);
         click(c.button, pixelOf(c.x, c.y));
         EXPECT_EQ(selector->currentText(), c.selector);
         EXPECT_EQ(window_->currentMunicipalityCode(), c.code);
-        EXPECT_EQ(map()->MousePointer(), PointerMode::Pan);
+        EXPECT_EQ(map()->pointerMode(), PointerMode::Pan);
     }
 
-    window_->mapPanel()->cxButton7->click();
-    EXPECT_EQ(map()->MousePointer(), PointerMode::Identify);
+    window_->mapPanel()->identifyButton->click();
+    EXPECT_EQ(map()->pointerMode(), PointerMode::Identify);
     click(Qt::LeftButton, pixelOf(2, 15));
     EXPECT_EQ(selector->currentText(), "Riberalta");
     EXPECT_EQ(window_->currentMunicipalityCode(), "080201");
@@ -222,31 +222,31 @@ TEST_F(MapWindow, IdentifySelectsTheMunicipalityUnderThePointerForOnePress)
 
 TEST_F(MapWindow, APressInPanModeDragsTheMapAndKeepsTheTrackBar)
 {
-    window_->mapPanel()->cxButton1->click();
-    const MapRectangle before = map()->Extent();
+    window_->mapPanel()->zoomInButton->click();
+    const MapRectangle before = map()->model().extent();
     const double unitsPerPixel = Viewport(before, QSizeF(map()->size())).unitsPerPixel();
     sendMouse(*map(), QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
     sendMouse(*map(), QEvent::MouseMove, {130, 100}, Qt::NoButton, Qt::LeftButton);
     sendMouse(*map(), QEvent::MouseButtonRelease, {130, 100}, Qt::LeftButton);
-    EXPECT_NEAR(map()->Extent().west(), before.west() - 30 * unitsPerPixel, 1e-9);
+    EXPECT_NEAR(map()->model().extent().west(), before.west() - 30 * unitsPerPixel, 1e-9);
     EXPECT_EQ(trackBar()->value(), 8);
 
     for (int i = 0; i < 8; ++i)
-        window_->mapPanel()->cxButton2->click();
+        window_->mapPanel()->zoomOutButton->click();
     expectExtent(1.0, full_.center());
-    window_->mapPanel()->cxButton4->click();
+    window_->mapPanel()->panLeftButton->click();
     expectExtent(1.0, full_.center());
 }
 
 TEST_F(MapWindow, ReadoutShowsThePositionUnderThePointer)
 {
-    EXPECT_TRUE(window_->mapPanel()->Label1->text().isEmpty());
+    EXPECT_TRUE(window_->mapPanel()->pointerReadoutLabel->text().isEmpty());
     const QPoint at = pixelOf(2.5, 7.25);
     sendMouse(*map(), QEvent::MouseMove, at, Qt::NoButton);
     const MapPoint point = map()->toMapPoint(at.x(), at.y());
-    EXPECT_EQ(window_->mapPanel()->Label1->text(), pointerReadout(point));
-    EXPECT_TRUE(window_->mapPanel()->Label1->text().startsWith("Latitud: 7,2"))
-        << window_->mapPanel()->Label1->text().toStdString();
+    EXPECT_EQ(window_->mapPanel()->pointerReadoutLabel->text(), pointerReadout(point));
+    EXPECT_TRUE(window_->mapPanel()->pointerReadoutLabel->text().startsWith("Latitud: 7,2"))
+        << window_->mapPanel()->pointerReadoutLabel->text().toStdString();
 }
 
 } // namespace

@@ -88,7 +88,7 @@ void BadInputScene::makeReadOnly(const QString& relative)
                                                              QFile::WriteUser));
 }
 
-SceneWindow::SceneWindow(const QString& programFolder) : window_(std::make_unique<TBase>(fakePlatform()))
+SceneWindow::SceneWindow(const QString& programFolder) : window_(std::make_unique<MainWindow>(fakePlatform()))
 {
     window_->setProgramFolder(programFolder);
     window_->resize(1000, 700);
@@ -110,7 +110,7 @@ void SceneWindow::select(const QString& name)
     // A load that never ends this way shows in the case's outcome, so the wait's result is not needed.
     (void)waitUntil(
         [this] {
-            return window_->dataTabs()->cxPageControl1->currentWidget() == window_->dataTabs()->cxTabSheet1
+            return window_->dataTabs()->tabWidget->currentWidget() == window_->dataTabs()->tabPage(PanelTab::FactSheet)
                 && !agriculturalTitle().isEmpty();
         },
         5000);
@@ -119,14 +119,14 @@ void SceneWindow::select(const QString& name)
 
 void SceneWindow::goOn()
 {
-    for (QPushButton* button : {window_->mapPanel()->cxButton1, window_->mapPanel()->cxButton3,
-             window_->mapPanel()->cxButton2, window_->mapPanel()->cxButton7})
+    for (QPushButton* button : {window_->mapPanel()->zoomInButton, window_->mapPanel()->panUpButton,
+             window_->mapPanel()->zoomOutButton, window_->mapPanel()->identifyButton})
         button->click();
-    window_->mapPanel()->cxTrackBar1->setValue(window_->mapPanel()->cxTrackBar1->maximum());
+    window_->mapPanel()->zoomBar->setValue(window_->mapPanel()->zoomBar->maximum());
     QTest::qWait(50);
 }
 
 QString SceneWindow::agriculturalTitle() const
 {
-    return window_->dataTabs()->cxSpreadSheet2->sheet().text({1, 1});
+    return window_->dataTabs()->sheetGrid(PanelTab::Agricultural)->sheet().text({1, 1});
 }

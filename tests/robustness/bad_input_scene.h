@@ -52,11 +52,11 @@ public:
     // Drives a few more events, the track bar to the whole map last: the window must still answer them.
     void goOn();
 
-    TBase& window() { return *window_; }
+    MainWindow& window() { return *window_; }
     QStringList reports() const { return modals_.texts; }
     QString agriculturalTitle() const;
 
 private:
     ModalWatcher modals_;
-    std::unique_ptr<TBase> window_;
+    std::unique_ptr<MainWindow> window_;
 };

@@ -264,10 +264,10 @@ void expectPanelOutcome(const BadInput& bad, BadInputScene& scene, SceneHost& ho
 
 void expectWindowOutcome(const BadInput& bad, SceneWindow& run)
 {
-    TBase& window = run.window();
+    MainWindow& window = run.window();
     switch (bad.outcome) {
     case Outcome::NoMap:
-        EXPECT_EQ(window.mapPanel()->Map1->Layers().count(), 0);
+        EXPECT_EQ(window.mapPanel()->mapView->model().layers().count(), 0);
         EXPECT_EQ(run.reports(), QStringList());
         break;
     case Outcome::ErrorReport:
@@ -275,13 +275,13 @@ void expectWindowOutcome(const BadInput& bad, SceneWindow& run)
         EXPECT_TRUE(run.reports().first().contains(bad.reportHas)) << run.reports().first().toStdString();
         break;
     case Outcome::MapShown:
-        EXPECT_EQ(window.mapPanel()->Map1->Layers().count(), 5);
+        EXPECT_EQ(window.mapPanel()->mapView->model().layers().count(), 5);
         EXPECT_EQ(run.reports(), QStringList());
         break;
     case Outcome::Selected:
         EXPECT_EQ(run.reports(), QStringList());
         EXPECT_EQ(run.agriculturalTitle(), QStringLiteral("Municipio ") + bad.pick);
-        EXPECT_EQ(window.dataTabs()->cxPageControl1->currentWidget(), window.dataTabs()->cxTabSheet1);
+        EXPECT_EQ(window.dataTabs()->tabWidget->currentWidget(), window.dataTabs()->tabPage(PanelTab::FactSheet));
         break;
     case Outcome::NotFound:
         EXPECT_EQ(run.reports(), QStringList());
@@ -297,10 +297,10 @@ void expectWindowOutcome(const BadInput& bad, SceneWindow& run)
     run.goOn();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(run.reports().size(), reports) << run.reports().join(u'\n').toStdString();
-    if (window.mapPanel()->Map1->Layers().count() > 0) {
-        const MapRectangle shown = window.mapPanel()->Map1->Extent();
+    if (window.mapPanel()->mapView->model().layers().count() > 0) {
+        const MapRectangle shown = window.mapPanel()->mapView->model().extent();
         ASSERT_FALSE(shown.isNull());
-        EXPECT_TRUE(shown.contains(window.mapPanel()->Map1->FullExtent().center()));
+        EXPECT_TRUE(shown.contains(window.mapPanel()->mapView->model().fullExtent().center()));
     }
 }
 

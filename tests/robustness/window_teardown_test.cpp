@@ -18,11 +18,11 @@ TEST(WindowTeardown, TypedTextLeftInTheSelectorIsNotSearchedForWhileTheWindowClo
     BadInputScene scene;
     auto run = std::make_unique<SceneWindow>(scene);
     run->start();
-    TBase& window = run->window();
+    MainWindow& window = run->window();
     QApplication::setActiveWindow(&window);
-    window.mapPanel()->cxComboBox1->lineEdit()->setFocus();
-    ASSERT_TRUE(waitUntil([&] { return window.mapPanel()->cxComboBox1->lineEdit()->hasFocus(); }, 2000));
-    window.mapPanel()->cxComboBox1->setEditText(QStringLiteral("Riberalta"));
+    window.mapPanel()->municipalitySelector->lineEdit()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return window.mapPanel()->municipalitySelector->lineEdit()->hasFocus(); }, 2000));
+    window.mapPanel()->municipalitySelector->setEditText(QStringLiteral("Riberalta"));
     ASSERT_TRUE(window.currentMunicipalityCode().isEmpty()); // typed, not committed
 
     run.reset();

@@ -53,30 +53,30 @@ protected:
             printPaint_ = std::move(paint);
             printSave_ = std::move(saveAsPdf);
         };
-        window_ = std::make_unique<TBase>(std::move(platform));
+        window_ = std::make_unique<MainWindow>(std::move(platform));
         window_->setProgramFolder(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
         window_->resize(1200, 800);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        ASSERT_GT(window_->mapPanel()->Map1->Layers().count(), 0) << "the map was not built";
+        ASSERT_GT(window_->mapPanel()->mapView->model().layers().count(), 0) << "the map was not built";
     }
 
-    TBase& window() { return *window_; }
+    MainWindow& window() { return *window_; }
 
     void pick(const QString& name)
     {
-        const int index = window().mapPanel()->cxComboBox1->findText(name);
+        const int index = window().mapPanel()->municipalitySelector->findText(name);
         ASSERT_GE(index, 0) << name.toStdString();
-        window().mapPanel()->cxComboBox1->setCurrentIndex(index);
-        emit window().mapPanel()->cxComboBox1->activated(index);
+        window().mapPanel()->municipalitySelector->setCurrentIndex(index);
+        emit window().mapPanel()->municipalitySelector->activated(index);
     }
 
-    QString agriculturalTitle() { return window().dataTabs()->cxSpreadSheet2->sheet().text({1, 1}); }
+    QString agriculturalTitle() { return window().dataTabs()->sheetGrid(PanelTab::Agricultural)->sheet().text({1, 1}); }
 
     // As a user types: once the suggestions open, the keys reach them first.
     void typeAndConfirm(const QString& text)
     {
-        QLineEdit* edit = window().mapPanel()->cxComboBox1->lineEdit();
+        QLineEdit* edit = window().mapPanel()->municipalitySelector->lineEdit();
         edit->setFocus();
         edit->clear();
         for (const QChar c : text)
@@ -103,7 +103,7 @@ protected:
     QStringList previews_;
     std::function<void(QPrinter&)> printPaint_;
     std::function<void()> printSave_;
-    std::unique_ptr<TBase> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(SelectionFlow, PickingANameZoomsAndFillsTheTabsAfterTheHandlerReturns)
@@ -114,24 +114,24 @@ TEST_F(SelectionFlow, PickingANameZoomsAndFillsTheTabsAfterTheHandlerReturns)
     // The handler has returned; the load waits for the event loop.
     EXPECT_TRUE(agriculturalTitle().isEmpty());
     EXPECT_EQ(window().currentMunicipalityCode(), "050101");
-    EXPECT_EQ(window().tabCaption(window().dataTabs()->cxTabSheet1), "Datos Municipales");
-    EXPECT_EQ(window().tabImage(window().dataTabs()->cxTabSheet1), 4);
-    EXPECT_TRUE(window().mapPanel()->cxButton13->isVisibleTo(&window()));
+    EXPECT_EQ(window().tabCaption(window().dataTabs()->tabPage(PanelTab::FactSheet)), "Datos Municipales");
+    EXPECT_EQ(window().tabImage(window().dataTabs()->tabPage(PanelTab::FactSheet)), 4);
+    EXPECT_TRUE(window().mapPanel()->fichaIneButton->isVisibleTo(&window()));
 
     ASSERT_TRUE(waitForTitle(QStringLiteral("Potosí")));
-    EXPECT_TRUE(window().isTabSheetVisible(window().dataTabs()->cxTabSheet2));
-    EXPECT_EQ(window().dataTabs()->cxPageControl1->currentWidget(), window().dataTabs()->cxTabSheet1);
+    EXPECT_TRUE(window().isTabSheetVisible(window().dataTabs()->tabPage(PanelTab::Agricultural)));
+    EXPECT_EQ(window().dataTabs()->tabWidget->currentWidget(), window().dataTabs()->tabPage(PanelTab::FactSheet));
 
     const MapRectangle bounds = window().selectedShape().extent();
-    const MapRectangle shown = window().mapPanel()->Map1->Extent();
+    const MapRectangle shown = window().mapPanel()->mapView->model().extent();
     EXPECT_LE(shown.west(), bounds.west());
     EXPECT_GE(shown.east(), bounds.east());
     EXPECT_LE(shown.south(), bounds.south());
     EXPECT_GE(shown.north(), bounds.north());
-    const QSize size = window().mapPanel()->Map1->size();
-    EXPECT_EQ(window().mapPanel()->cxTrackBar1->value(),
+    const QSize size = window().mapPanel()->mapView->size();
+    EXPECT_EQ(window().mapPanel()->zoomBar->value(),
               navigation::positionNearest(Viewport(shown, size).unitsPerPixel(),
-                                          Viewport(window().mapPanel()->Map1->FullExtent(), size).unitsPerPixel()));
+                                          Viewport(window().mapPanel()->mapView->model().fullExtent(), size).unitsPerPixel()));
     EXPECT_TRUE(watcher.texts.isEmpty());
 }
 
@@ -139,21 +139,21 @@ TEST_F(SelectionFlow, FichaIneHiddenOnlyForTheExceptionCodes)
 {
     pick(QStringLiteral("Huarina"));
     EXPECT_EQ(window().currentMunicipalityCode(), "020203");
-    EXPECT_FALSE(window().mapPanel()->cxButton13->isVisibleTo(&window()));
+    EXPECT_FALSE(window().mapPanel()->fichaIneButton->isVisibleTo(&window()));
     pick(QStringLiteral("Sucre"));
-    EXPECT_TRUE(window().mapPanel()->cxButton13->isVisibleTo(&window()));
+    EXPECT_TRUE(window().mapPanel()->fichaIneButton->isVisibleTo(&window()));
 }
 
 TEST_F(SelectionFlow, UnknownOrQuotedNamesSaySoAndLeaveNoTraceOfThePreviousMunicipality)
 {
-    auto* factSheet = static_cast<RecordingBrowser*>(window().dataTabs()->WebBrowser1);
+    auto* factSheet = static_cast<RecordingBrowser*>(window().dataTabs()->browser(PanelTab::FactSheet));
     for (const QString& name : {QStringLiteral("Ciudad Perdida"), QStringLiteral("Caiza 'D'"), QStringLiteral("x' OR '1'='1")}) {
         pick(QStringLiteral("Sucre"));
         ASSERT_TRUE(waitForTitle(QStringLiteral("Sucre")));
         EXPECT_TRUE(statusMessage().isEmpty());
-        const MapRectangle before = window().mapPanel()->Map1->Extent();
-        const int position = window().mapPanel()->cxTrackBar1->value();
-        const QImage outlined = window().mapPanel()->Map1->grab().toImage();
+        const MapRectangle before = window().mapPanel()->mapView->model().extent();
+        const int position = window().mapPanel()->zoomBar->value();
+        const QImage outlined = window().mapPanel()->mapView->grab().toImage();
 
         ModalWatcher watcher;
         window().setSelectorText(name);
@@ -162,16 +162,16 @@ TEST_F(SelectionFlow, UnknownOrQuotedNamesSaySoAndLeaveNoTraceOfThePreviousMunic
         EXPECT_EQ(statusMessage(), QString::fromUtf8("No se encontró el municipio «%1»").arg(name));
         EXPECT_TRUE(agriculturalTitle().isEmpty()) << name.toStdString();
         EXPECT_EQ(window().currentMunicipalityCode(), "010101");
-        EXPECT_EQ(window().mapPanel()->Map1->Extent().center().x, before.center().x);
-        EXPECT_EQ(window().mapPanel()->cxTrackBar1->value(), position);
+        EXPECT_EQ(window().mapPanel()->mapView->model().extent().center().x, before.center().x);
+        EXPECT_EQ(window().mapPanel()->zoomBar->value(), position);
         EXPECT_TRUE(window().selectedShape().isEmpty());
-        EXPECT_NE(window().mapPanel()->Map1->grab().toImage(), outlined) << "the old outline is still drawn";
-        for (QWidget* tab : {window().dataTabs()->cxTabSheet2, window().dataTabs()->cxTabSheet3,
-                 window().dataTabs()->cxTabSheet4, window().dataTabs()->cxTabSheet5, window().dataTabs()->cxTabSheet6,
-                 window().dataTabs()->cxTabSheet8, window().dataTabs()->cxTabSheet9})
+        EXPECT_NE(window().mapPanel()->mapView->grab().toImage(), outlined) << "the old outline is still drawn";
+        for (QWidget* tab : {window().dataTabs()->tabPage(PanelTab::Agricultural), window().dataTabs()->tabPage(PanelTab::Livestock),
+                 window().dataTabs()->tabPage(PanelTab::Budget), window().dataTabs()->tabPage(PanelTab::Weather), window().dataTabs()->tabPage(PanelTab::Contacts),
+                 window().dataTabs()->tabPage(PanelTab::Risk), window().dataTabs()->tabPage(PanelTab::Calendar)})
             EXPECT_FALSE(window().isTabSheetVisible(tab)) << tab->objectName().toStdString();
         EXPECT_TRUE(factSheet->calls.last().endsWith("bases/buscar.html")) << factSheet->calls.last().toStdString();
-        EXPECT_FALSE(window().mapPanel()->cxButton13->isVisibleTo(&window()));
+        EXPECT_FALSE(window().mapPanel()->fichaIneButton->isVisibleTo(&window()));
     }
 }
 
@@ -189,21 +189,21 @@ TEST_F(SelectionFlow, TypedNamesAreForgivenCaseAccentsAndBlanks)
     for (const auto& c : cases) {
         typeAndConfirm(QString::fromUtf8(c.typed));
         const QString name = QString::fromUtf8(c.name);
-        EXPECT_EQ(window().mapPanel()->cxComboBox1->currentText(), name);
+        EXPECT_EQ(window().mapPanel()->municipalitySelector->currentText(), name);
         ASSERT_TRUE(waitForTitle(name)) << c.typed;
         EXPECT_FALSE(window().selectedShape().isEmpty()) << c.typed;
         EXPECT_TRUE(statusMessage().isEmpty()) << c.typed;
     }
     // The search button forgives the same way.
-    window().mapPanel()->cxComboBox1->setEditText(QStringLiteral("sucre"));
-    window().mapPanel()->cxButton12->click();
+    window().mapPanel()->municipalitySelector->setEditText(QStringLiteral("sucre"));
+    window().mapPanel()->searchButton->click();
     EXPECT_EQ(window().currentMunicipalityCode(), "010101");
-    EXPECT_EQ(window().mapPanel()->cxComboBox1->currentText(), "Sucre");
+    EXPECT_EQ(window().mapPanel()->municipalitySelector->currentText(), "Sucre");
 }
 
 TEST_F(SelectionFlow, TextThatSeveralNamesContainCommitsNothingAndOpensTheSuggestions)
 {
-    QAbstractItemView* suggestions = window().mapPanel()->cxComboBox1->lineEdit()->completer()->popup();
+    QAbstractItemView* suggestions = window().mapPanel()->municipalitySelector->lineEdit()->completer()->popup();
     const struct {
         const char* typed;
         const char* message;
@@ -216,7 +216,7 @@ TEST_F(SelectionFlow, TextThatSeveralNamesContainCommitsNothingAndOpensTheSugges
         suggestions->hide();
         typeAndConfirm(QString::fromUtf8(c.typed));
         EXPECT_TRUE(window().currentMunicipalityCode().isEmpty()) << c.typed;
-        EXPECT_EQ(window().tabCaption(window().dataTabs()->cxTabSheet1), "  Video Tutorial   ") << c.typed;
+        EXPECT_EQ(window().tabCaption(window().dataTabs()->tabPage(PanelTab::FactSheet)), "  Video Tutorial   ") << c.typed;
         EXPECT_TRUE(suggestions->isVisible()) << c.typed;
         EXPECT_GE(suggestions->model()->rowCount(), 1) << c.typed;
         EXPECT_EQ(statusMessage(), QString::fromUtf8(c.message));
@@ -245,7 +245,7 @@ TEST_F(SelectionFlow, WholeWordsOfOneNameOrAnIneCodeSelectIt)
     for (const auto& c : cases) {
         typeAndConfirm(QString::fromUtf8(c.typed));
         EXPECT_EQ(window().currentMunicipalityCode(), QString::fromLatin1(c.code)) << c.typed;
-        EXPECT_EQ(window().mapPanel()->cxComboBox1->currentText(), QString::fromUtf8(c.name));
+        EXPECT_EQ(window().mapPanel()->municipalitySelector->currentText(), QString::fromUtf8(c.name));
         EXPECT_TRUE(waitForTitle(QString::fromUtf8(c.name))) << c.typed;
     }
     // A code the map lacks is a name like any other.
@@ -257,30 +257,30 @@ TEST_F(SelectionFlow, ReturnOnTheSameNameBringsItBackIntoView)
 {
     typeAndConfirm(QStringLiteral("Sucre"));
     ASSERT_TRUE(waitForTitle(QStringLiteral("Sucre")));
-    const MapRectangle fitted = window().mapPanel()->Map1->Extent();
-    window().mapPanel()->cxButton2Click();
-    window().mapPanel()->cxButton2Click();
-    ASSERT_GT(window().mapPanel()->Map1->Extent().width(), fitted.width() * 3);
-    QLineEdit* edit = window().mapPanel()->cxComboBox1->lineEdit();
+    const MapRectangle fitted = window().mapPanel()->mapView->model().extent();
+    window().mapPanel()->zoomOut();
+    window().mapPanel()->zoomOut();
+    ASSERT_GT(window().mapPanel()->mapView->model().extent().width(), fitted.width() * 3);
+    QLineEdit* edit = window().mapPanel()->municipalitySelector->lineEdit();
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_NEAR(window().mapPanel()->Map1->Extent().width(), fitted.width(), fitted.width() * 1e-9);
+    EXPECT_NEAR(window().mapPanel()->mapView->model().extent().width(), fitted.width(), fitted.width() * 1e-9);
     // Leaving the selector unchanged does not search.
-    window().mapPanel()->cxButton2Click();
-    const double zoomedOut = window().mapPanel()->Map1->Extent().width();
+    window().mapPanel()->zoomOut();
+    const double zoomedOut = window().mapPanel()->mapView->model().extent().width();
     emit edit->editingFinished();
-    EXPECT_EQ(window().mapPanel()->Map1->Extent().width(), zoomedOut);
+    EXPECT_EQ(window().mapPanel()->mapView->model().extent().width(), zoomedOut);
 }
 
 TEST_F(SelectionFlow, CtrlFTakesTheCursorToTheSelectorFromAnywhere)
 {
     pick(QStringLiteral("Sucre"));
     ASSERT_TRUE(waitForTitle(QStringLiteral("Sucre")));
-    window().dataTabs()->cxPageControl1->setCurrentWidget(window().dataTabs()->cxTabSheet2);
-    window().dataTabs()->cxSpreadSheet2->setFocus();
+    window().dataTabs()->tabWidget->setCurrentWidget(window().dataTabs()->tabPage(PanelTab::Agricultural));
+    window().dataTabs()->sheetGrid(PanelTab::Agricultural)->setFocus();
     window().activateWindow();
     QTest::keyClick(&window(), Qt::Key_F, Qt::ControlModifier);
-    QLineEdit* edit = window().mapPanel()->cxComboBox1->lineEdit();
+    QLineEdit* edit = window().mapPanel()->municipalitySelector->lineEdit();
     ASSERT_TRUE(waitUntil([&] { return edit->hasFocus(); }, 2000));
     EXPECT_EQ(edit->selectedText(), QStringLiteral("Sucre"));
     // From the selector itself, after a search that found nothing: the text is selected again.
@@ -297,10 +297,10 @@ TEST_F(SelectionFlow, TheWholeMunicipalityIsInView)
 {
     MapPanel& panel = *window().mapPanel();
     const auto uncovered = [&] {
-        const QPoint origin = panel.Map1->mapTo(&panel, QPoint());
-        QRectF free = panel.Map1->rect();
+        const QPoint origin = panel.mapView->mapTo(&panel, QPoint());
+        QRectF free = panel.mapView->rect();
         free.setTop(panel.thematicBar->geometry().bottom() - origin.y());
-        free.setRight(std::min(panel.cxTrackBar1->geometry().left(), panel.cxButton4->geometry().left()) - origin.x());
+        free.setRight(std::min(panel.zoomBar->geometry().left(), panel.panLeftButton->geometry().left()) - origin.x());
         return free;
     };
     const struct {
@@ -315,12 +315,12 @@ TEST_F(SelectionFlow, TheWholeMunicipalityIsInView)
                                  "Nuestra Señora de La Paz"}) {
             pick(QString::fromUtf8(name));
             const MapRectangle bounds = window().selectedShape().extent();
-            const Viewport view = panel.Map1->model().viewport();
+            const Viewport view = panel.mapView->model().viewport();
             const QRectF outline(view.toPixel(bounds.west(), bounds.north()), view.toPixel(bounds.east(), bounds.south()));
             EXPECT_TRUE(uncovered().contains(outline)) << name << " in " << scene.window.width();
-            EXPECT_FALSE(outline.intersects(panel.Map1->legendBox())) << name << " under the legend";
+            EXPECT_FALSE(outline.intersects(panel.mapView->legendBox())) << name << " under the legend";
             // Not a country view for a small municipality: the outline fills much of the free part.
-            if (panel.Map1->legendBox().isEmpty())
+            if (panel.mapView->legendBox().isEmpty())
                 EXPECT_GT(std::max(outline.width() / uncovered().width(), outline.height() / uncovered().height()), 0.7)
                     << name;
             else
@@ -335,41 +335,41 @@ TEST_F(SelectionFlow, TheWheelZoomsAboutThePointerAndIdentifyShowsItsMode)
     MapPanel& panel = *window().mapPanel();
     pick(QStringLiteral("Sucre"));
     const QPointF pointer(180, 220);
-    const MapPoint before = panel.Map1->toMapPoint(pointer.x(), pointer.y());
-    const double widthBefore = panel.Map1->Extent().width();
-    const int position = panel.cxTrackBar1->value();
+    const MapPoint before = panel.mapView->toMapPoint(pointer.x(), pointer.y());
+    const double widthBefore = panel.mapView->model().extent().width();
+    const int position = panel.zoomBar->value();
     const auto roll = [&](int distance) {
-        QWheelEvent wheel(pointer, panel.Map1->mapToGlobal(pointer), QPoint(), QPoint(0, distance), Qt::NoButton,
+        QWheelEvent wheel(pointer, panel.mapView->mapToGlobal(pointer), QPoint(), QPoint(0, distance), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(panel.Map1, &wheel);
+        QApplication::sendEvent(panel.mapView, &wheel);
     };
     roll(120); // away from the user: closer
-    EXPECT_NEAR(panel.Map1->Extent().width(), widthBefore / 2, widthBefore * 1e-9);
-    EXPECT_EQ(panel.cxTrackBar1->value(), position - 1);
-    const MapPoint after = panel.Map1->toMapPoint(pointer.x(), pointer.y());
+    EXPECT_NEAR(panel.mapView->model().extent().width(), widthBefore / 2, widthBefore * 1e-9);
+    EXPECT_EQ(panel.zoomBar->value(), position - 1);
+    const MapPoint after = panel.mapView->toMapPoint(pointer.x(), pointer.y());
     EXPECT_NEAR(after.x, before.x, widthBefore * 1e-6);
     EXPECT_NEAR(after.y, before.y, widthBefore * 1e-6);
-    EXPECT_TRUE(panel.Label1->text().startsWith(QStringLiteral("Latitud"))) << "the readout follows without a move";
+    EXPECT_TRUE(panel.pointerReadoutLabel->text().startsWith(QStringLiteral("Latitud"))) << "the readout follows without a move";
     roll(-120);
     roll(-120);
-    EXPECT_NEAR(panel.Map1->Extent().width(), widthBefore * 2, widthBefore * 1e-9);
-    EXPECT_EQ(panel.cxTrackBar1->value(), position + 1);
+    EXPECT_NEAR(panel.mapView->model().extent().width(), widthBefore * 2, widthBefore * 1e-9);
+    EXPECT_EQ(panel.zoomBar->value(), position + 1);
 
     // Identify: the button stays pressed and the pointer changes until a municipality is clicked.
-    EXPECT_FALSE(panel.cxButton7->isChecked());
-    panel.cxButton7->click();
-    EXPECT_TRUE(panel.cxButton7->isChecked());
-    EXPECT_EQ(panel.Map1->cursor().shape(), Qt::PointingHandCursor);
-    panel.cxButton7->click();
-    EXPECT_FALSE(panel.cxButton7->isChecked()) << "a second press leaves the mode";
-    panel.cxButton7->click();
-    const Viewport view = panel.Map1->model().viewport();
+    EXPECT_FALSE(panel.identifyButton->isChecked());
+    panel.identifyButton->click();
+    EXPECT_TRUE(panel.identifyButton->isChecked());
+    EXPECT_EQ(panel.mapView->cursor().shape(), Qt::PointingHandCursor);
+    panel.identifyButton->click();
+    EXPECT_FALSE(panel.identifyButton->isChecked()) << "a second press leaves the mode";
+    panel.identifyButton->click();
+    const Viewport view = panel.mapView->model().viewport();
     const MapPoint inSucre = window().selectedShape().extent().center();
-    QTest::mouseClick(panel.Map1, Qt::LeftButton, {}, view.toPixel(inSucre.x, inSucre.y).toPoint());
-    EXPECT_FALSE(panel.cxButton7->isChecked());
-    EXPECT_EQ(panel.Map1->cursor().shape(), Qt::OpenHandCursor);
-    for (QPushButton* button : {panel.cxButton1, panel.cxButton2, panel.cxButton3, panel.cxButton4, panel.cxButton5,
-                                panel.cxButton6, panel.cxButton7})
+    QTest::mouseClick(panel.mapView, Qt::LeftButton, {}, view.toPixel(inSucre.x, inSucre.y).toPoint());
+    EXPECT_FALSE(panel.identifyButton->isChecked());
+    EXPECT_EQ(panel.mapView->cursor().shape(), Qt::OpenHandCursor);
+    for (QPushButton* button : {panel.zoomInButton, panel.zoomOutButton, panel.panUpButton, panel.panLeftButton, panel.panRightButton,
+                                panel.panDownButton, panel.identifyButton})
         EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
 }
 
@@ -404,7 +404,7 @@ TEST_F(SelectionFlow, APlanWithoutAPdfViewerSaysWhereItIsAndOpensItsFolder)
 {
     pick(QStringLiteral("Sucre"));
     ASSERT_TRUE(waitForTitle(QStringLiteral("Sucre")));
-    QPushButton* pdm = window().mapPanel()->cxButton14;
+    QPushButton* pdm = window().mapPanel()->pdmButton;
     ASSERT_TRUE(pdm->isVisibleTo(&window()));
     pdm->click();
     ASSERT_EQ(opener_->opened.size(), 1);
@@ -429,7 +429,7 @@ TEST(WindowSettings, PlaceSelectionAndColouringComeBackInTheNextSession)
     const auto open = [&] {
         Platform platform = fakePlatform();
         platform.settings = std::make_shared<QSettings>(file, QSettings::IniFormat);
-        auto window = std::make_unique<TBase>(std::move(platform));
+        auto window = std::make_unique<MainWindow>(std::move(platform));
         window->setProgramFolder(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
         return window;
     };
@@ -439,7 +439,7 @@ TEST(WindowSettings, PlaceSelectionAndColouringComeBackInTheNextSession)
         first->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(first.get()));
         first->setSelectorText(QStringLiteral("Tarata"));
-        first->mapPanel()->thematicBar->ClasesPor->setCurrentIndex(2);
+        first->mapPanel()->thematicBar->classMethodChoice->setCurrentIndex(2);
         ASSERT_TRUE(first->mapPanel()->colourBy(QStringLiteral("eventos_extremos")));
         first->close();
     }
@@ -464,22 +464,22 @@ TEST_F(SelectionFlow, EachLoadFillsTheCodeCurrentWhenItRuns)
 
 TEST_F(SelectionFlow, ActiveWebMapIsRecentredOnTheMunicipality)
 {
-    auto* webMap = static_cast<RecordingBrowser*>(window().mapPanel()->WebBrowser3);
+    auto* webMap = static_cast<RecordingBrowser*>(window().mapPanel()->webMapBrowser);
     pick(QStringLiteral("Sucre"));
     EXPECT_FALSE(webMap->calls.last().startsWith("script")) << "the hidden web map was touched";
 
-    window().mapPanel()->cxButton9->click();
-    EXPECT_EQ(window().mapPanel()->cxButton9->property("skinName").toString(), "GlassOceans");
-    EXPECT_TRUE(window().mapPanel()->cxButton8->property("skinName").toString().isEmpty());
+    window().mapPanel()->webMapViewButton->click();
+    EXPECT_EQ(window().mapPanel()->webMapViewButton->property("skinName").toString(), "GlassOceans");
+    EXPECT_TRUE(window().mapPanel()->gisViewButton->property("skinName").toString().isEmpty());
     webMap->calls.clear();
     pick(QStringLiteral("Potosí"));
     ASSERT_EQ(webMap->calls.size(), 1);
-    const MapPoint centre = window().mapPanel()->Map1->Extent().center();
+    const MapPoint centre = window().mapPanel()->mapView->model().extent().center();
     EXPECT_EQ(webMap->calls.first(), QStringLiteral("script GotoLatLng(%1,%2)")
                                          .arg(QString::asprintf("%4.4f", centre.y), QString::asprintf("%4.4f", centre.x)));
-    window().mapPanel()->cxButton8->click();
-    EXPECT_EQ(window().mapPanel()->cxButton8->property("skinName").toString(), "GlassOceans");
-    EXPECT_TRUE(window().mapPanel()->Map1->isVisible());
+    window().mapPanel()->gisViewButton->click();
+    EXPECT_EQ(window().mapPanel()->gisViewButton->property("skinName").toString(), "GlassOceans");
+    EXPECT_TRUE(window().mapPanel()->mapView->isVisible());
 }
 
 TEST_F(SelectionFlow, CtrlSSavesTheShownTablesOnceAMunicipalityIsSelected)
@@ -544,25 +544,25 @@ TEST_F(SelectionFlow, ColouringByAnIndicatorKeepsTheOutlineAndDepartmentsComeBac
     pick(QStringLiteral("Uyuni (Thola Pampa)"));
     ASSERT_TRUE(waitForTitle(QStringLiteral("Uyuni (Thola Pampa)")));
     MapPanel& panel = *window().mapPanel();
-    ASSERT_TRUE(waitUntil([&] { return !panel.Map1->isFlashing(); }, 5000));
-    const QImage departments = panel.Map1->grab().toImage();
+    ASSERT_TRUE(waitUntil([&] { return !panel.mapView->isFlashing(); }, 5000));
+    const QImage departments = panel.mapView->grab().toImage();
 
     ASSERT_TRUE(panel.colourBy(QStringLiteral("eventos_extremos")));
     QTest::qWait(50);
-    const QImage coloured = panel.Map1->grab().toImage();
+    const QImage coloured = panel.mapView->grab().toImage();
     EXPECT_NE(coloured, departments);
-    const QPoint centre = panel.Map1->rect().center();
-    QTest::mouseMove(panel.Map1, centre);
-    EXPECT_TRUE(panel.Label1->text().endsWith(QStringLiteral(" eventos")) || panel.Label1->text().endsWith("Sin datos"))
-        << panel.Label1->text().toStdString();
+    const QPoint centre = panel.mapView->rect().center();
+    QTest::mouseMove(panel.mapView, centre);
+    EXPECT_TRUE(panel.pointerReadoutLabel->text().endsWith(QStringLiteral(" eventos")) || panel.pointerReadoutLabel->text().endsWith("Sin datos"))
+        << panel.pointerReadoutLabel->text().toStdString();
     EXPECT_FALSE(window().selectedShape().isEmpty()) << "the selection stays outlined";
 
     EXPECT_FALSE(panel.colourBy(QStringLiteral("no_existe")));
     ASSERT_TRUE(panel.colourBy(QString()));
-    ASSERT_TRUE(waitUntil([&] { return panel.Map1->grab().toImage() == departments; }, 5000));
-    QTest::mouseMove(panel.Map1, centre + QPoint(1, 0));
-    EXPECT_TRUE(panel.Label1->text().startsWith(QStringLiteral("Latitud")));
-    EXPECT_FALSE(panel.Label1->text().contains(QStringLiteral("eventos")));
+    ASSERT_TRUE(waitUntil([&] { return panel.mapView->grab().toImage() == departments; }, 5000));
+    QTest::mouseMove(panel.mapView, centre + QPoint(1, 0));
+    EXPECT_TRUE(panel.pointerReadoutLabel->text().startsWith(QStringLiteral("Latitud")));
+    EXPECT_FALSE(panel.pointerReadoutLabel->text().contains(QStringLiteral("eventos")));
     EXPECT_TRUE(watcher.texts.isEmpty());
 }
 
@@ -571,13 +571,13 @@ TEST_F(SelectionFlow, TheRankingFollowsTheColoursAndLeadsBackToTheOrdinarySelect
     ModalWatcher watcher;
     DataTabs& tabs = *window().dataTabs();
     RankingPage& ranking = *tabs.rankingPage;
-    EXPECT_FALSE(window().isTabSheetVisible(tabs.RankingNacional)) << "no indicator, no ranking";
+    EXPECT_FALSE(window().isTabSheetVisible(tabs.rankingTab)) << "no indicator, no ranking";
 
     // A number of a table colours the map by its indicator; a label offers nothing.
     pick(QStringLiteral("Sucre"));
     ASSERT_TRUE(waitForTitle(QStringLiteral("Sucre")));
-    tabs.cxPageControl1->setCurrentWidget(tabs.cxTabSheet3);
-    SheetGrid& livestock = *tabs.cxSpreadSheet3;
+    tabs.tabWidget->setCurrentWidget(tabs.tabPage(PanelTab::Livestock));
+    SheetGrid& livestock = *tabs.sheetGrid(PanelTab::Livestock);
     const auto rightClick = [&](CellRef cell) {
         livestock.scrollTo(livestock.model()->index(cell.row, cell.column));
         QTest::mouseClick(livestock.viewport(), Qt::RightButton, {},
@@ -588,17 +588,17 @@ TEST_F(SelectionFlow, TheRankingFollowsTheColoursAndLeadsBackToTheOrdinarySelect
     const std::optional<CellRef> total = indicatorCell(livestock.sheet(), headCount);
     ASSERT_TRUE(total);
     rightClick({1, total->row});
-    EXPECT_FALSE(tabs.PopupMenu1->isVisible()) << "a label is no indicator's number";
+    EXPECT_FALSE(tabs.sheetMenu->isVisible()) << "a label is no indicator's number";
     rightClick(*total);
-    ASSERT_TRUE(tabs.PopupMenu1->isVisible());
-    EXPECT_TRUE(tabs.ColorearMapa->isVisible());
-    EXPECT_FALSE(tabs.Copiar1->isVisible()) << "this table has no copy menu";
-    tabs.PopupMenu1->hide();
-    tabs.ColorearMapa->trigger();
+    ASSERT_TRUE(tabs.sheetMenu->isVisible());
+    EXPECT_TRUE(tabs.colourMapAction->isVisible());
+    EXPECT_FALSE(tabs.copyAction->isVisible()) << "this table has no copy menu";
+    tabs.sheetMenu->hide();
+    tabs.colourMapAction->trigger();
     EXPECT_EQ(window().mapPanel()->thematicBar->chosenId(), QStringLiteral("cabezas_ganado"));
 
     // The ranking: every municipality, by department and by typed name, sortable.
-    ASSERT_TRUE(window().isTabSheetVisible(tabs.RankingNacional));
+    ASSERT_TRUE(window().isTabSheetVisible(tabs.rankingTab));
     QAbstractItemModel& shown = *ranking.RankingTabla->model();
     EXPECT_EQ(shown.rowCount(), 337);
     EXPECT_EQ(shown.index(0, 0).data().toInt(), 1);
@@ -613,7 +613,7 @@ TEST_F(SelectionFlow, TheRankingFollowsTheColoursAndLeadsBackToTheOrdinarySelect
     EXPECT_EQ(shown.index(0, 1).data().toString(), QStringLiteral("Tomave"));
 
     // Ctrl+S on the ranking saves the rows shown, in their order, and says how they were chosen.
-    tabs.cxPageControl1->setCurrentWidget(tabs.RankingNacional);
+    tabs.tabWidget->setCurrentWidget(tabs.rankingTab);
     window().activateWindow();
     QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(proposedNames_, QStringList{"Ranking Total de cabezas de ganado - Potosí.xlsx"});
@@ -636,11 +636,11 @@ TEST_F(SelectionFlow, TheRankingFollowsTheColoursAndLeadsBackToTheOrdinarySelect
                       ranking.RankingTabla->visualRect(shown.index(0, 1)).center());
     ASSERT_TRUE(waitForTitle(QStringLiteral("Tomave")));
     EXPECT_EQ(window().currentMunicipalityCode(), window().session().lastFound()->code);
-    EXPECT_EQ(window().mapPanel()->cxComboBox1->currentText(), QStringLiteral("Tomave"));
-    EXPECT_EQ(tabs.cxPageControl1->currentWidget(), tabs.RankingNacional);
+    EXPECT_EQ(window().mapPanel()->municipalitySelector->currentText(), QStringLiteral("Tomave"));
+    EXPECT_EQ(tabs.tabWidget->currentWidget(), tabs.rankingTab);
 
     ASSERT_TRUE(window().mapPanel()->colourBy(QString()));
-    EXPECT_FALSE(window().isTabSheetVisible(tabs.RankingNacional));
+    EXPECT_FALSE(window().isTabSheetVisible(tabs.rankingTab));
     EXPECT_TRUE(watcher.texts.isEmpty());
 }
 

@@ -28,9 +28,9 @@
 
 namespace {
 
-std::unique_ptr<TBase> makeWindow(Platform platform = fakePlatform())
+std::unique_ptr<MainWindow> makeWindow(Platform platform = fakePlatform())
 {
-    return std::make_unique<TBase>(std::move(platform));
+    return std::make_unique<MainWindow>(std::move(platform));
 }
 
 QStringList sampleNames()
@@ -52,7 +52,7 @@ TEST(MainWindow, ComponentsCarryTheirNames)
                            "cxButton7", "Panel5", "Label1", "cxButton13", "cxButton14", "cxSplitter1",
                            "Panel3", "cxPageControl1", "cxTabSheet1", "cxTabSheet2", "cxTabSheet3",
                            "cxTabSheet4", "cxTabSheet5", "cxTabSheet6", "cxTabSheet8", "cxTabSheet9",
-                           "WebBrowser1", "WebBrowser2", "WebBrowser4", "Memo1", "cxSpreadSheet1",
+                           "WebBrowser1", "WebBrowser2", "WebBrowser4", "cxSpreadSheet1",
                            "cxSpreadSheet2", "cxSpreadSheet3", "cxSpreadSheet4", "cxSpreadSheet6",
                            "PopupMenu1", "Copiar1"};
     for (const char* name : names)
@@ -62,12 +62,12 @@ TEST(MainWindow, ComponentsCarryTheirNames)
 TEST(MainWindow, StartsWithOnlyTheFirstTabInItsStartState)
 {
     auto window = makeWindow();
-    EXPECT_EQ(window->tabCaption(window->dataTabs()->cxTabSheet1), "  Video Tutorial   ");
-    EXPECT_EQ(window->tabImage(window->dataTabs()->cxTabSheet1), 16);
-    EXPECT_TRUE(window->isTabSheetVisible(window->dataTabs()->cxTabSheet1));
-    for (QWidget* tab : {window->dataTabs()->cxTabSheet2, window->dataTabs()->cxTabSheet3,
-             window->dataTabs()->cxTabSheet4, window->dataTabs()->cxTabSheet5, window->dataTabs()->cxTabSheet6,
-             window->dataTabs()->cxTabSheet8, window->dataTabs()->cxTabSheet9})
+    EXPECT_EQ(window->tabCaption(window->dataTabs()->tabPage(PanelTab::FactSheet)), "  Video Tutorial   ");
+    EXPECT_EQ(window->tabImage(window->dataTabs()->tabPage(PanelTab::FactSheet)), 16);
+    EXPECT_TRUE(window->isTabSheetVisible(window->dataTabs()->tabPage(PanelTab::FactSheet)));
+    for (QWidget* tab : {window->dataTabs()->tabPage(PanelTab::Agricultural), window->dataTabs()->tabPage(PanelTab::Livestock),
+             window->dataTabs()->tabPage(PanelTab::Budget), window->dataTabs()->tabPage(PanelTab::Weather), window->dataTabs()->tabPage(PanelTab::Contacts),
+             window->dataTabs()->tabPage(PanelTab::Risk), window->dataTabs()->tabPage(PanelTab::Calendar)})
         EXPECT_FALSE(window->isTabSheetVisible(tab)) << tab->objectName().toStdString();
 
     const QStringList captions = {"  Video Tutorial   ",       "Producción Agrícola", "Producción Pecuaria",
@@ -75,20 +75,20 @@ TEST(MainWindow, StartsWithOnlyTheFirstTabInItsStartState)
                                   "Gestión del Riesgo Agropecuario", "Calendario Agrícola",
                                   "Contactos Municipales"};
     for (int i = 0; i < captions.size(); ++i)
-        EXPECT_EQ(window->dataTabs()->cxPageControl1->tabText(i), captions[i]);
-    EXPECT_EQ(window->dataTabs()->cxImageListLarge.size(), 17);
-    EXPECT_FALSE(window->mapPanel()->cxButton13->isVisibleTo(window.get()));
-    EXPECT_FALSE(window->mapPanel()->cxButton14->isVisibleTo(window.get()));
+        EXPECT_EQ(window->dataTabs()->tabWidget->tabText(i), captions[i]);
+    EXPECT_EQ(window->dataTabs()->tabIcons.size(), 17);
+    EXPECT_FALSE(window->mapPanel()->fichaIneButton->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->mapPanel()->pdmButton->isVisibleTo(window.get()));
 }
 
 // The selector lists the data folder's own municipalities, in the order of a Spanish dictionary.
 TEST(MainWindow, SelectorListsTheMapsMunicipalitiesAlphabetically)
 {
     auto window = makeWindow();
-    QComboBox* selector = window->mapPanel()->cxComboBox1;
+    QComboBox* selector = window->mapPanel()->municipalitySelector;
     EXPECT_EQ(selector->count(), 0) << "no names before the map is read";
     window->setProgramFolder(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
-    ASSERT_TRUE(window->mapPanel()->BuildMap(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER) + QStringLiteral("/bases")));
+    ASSERT_TRUE(window->mapPanel()->buildMap(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER) + QStringLiteral("/bases")));
 
     QStringList listed;
     for (int i = 0; i < selector->count(); ++i)
@@ -115,9 +115,9 @@ TEST(MainWindow, MapPanelCannotBeNarrowedBelow510)
     auto window = makeWindow();
     window->resize(1239, 617);
     window->show();
-    window->cxSplitter1->setSizes({100, 1100});
-    EXPECT_EQ(window->cxSplitter1->sizes().first(), 510);
-    EXPECT_EQ(window->cxSplitter1->handleWidth(), 8);
+    window->splitter->setSizes({100, 1100});
+    EXPECT_EQ(window->splitter->sizes().first(), 510);
+    EXPECT_EQ(window->splitter->handleWidth(), 8);
 }
 
 TEST(MainWindow, TheMapGrowsWithTheWindow)
@@ -126,10 +126,10 @@ TEST(MainWindow, TheMapGrowsWithTheWindow)
     window->resize(1239, 617);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    const int before = window->mapPanel()->Map1->width();
+    const int before = window->mapPanel()->mapView->width();
     window->resize(1839, 900);
     ASSERT_TRUE(waitUntil([&] { return window->width() == 1839; }, 2000));
-    EXPECT_GT(window->mapPanel()->Map1->width(), before + 200);
+    EXPECT_GT(window->mapPanel()->mapView->width(), before + 200);
 }
 
 TEST(NameCompleter, FoldsCaseAndAccents)
@@ -192,19 +192,19 @@ TEST(MainWindow, TabsWrapSoEveryShownTabFits)
     auto window = makeWindow();
     window->resize(1600, 900);
     window->show();
-    for (QWidget* tab : {window->dataTabs()->cxTabSheet2, window->dataTabs()->cxTabSheet3,
-             window->dataTabs()->cxTabSheet4, window->dataTabs()->cxTabSheet5, window->dataTabs()->cxTabSheet6,
-             window->dataTabs()->cxTabSheet8, window->dataTabs()->cxTabSheet9})
+    for (QWidget* tab : {window->dataTabs()->tabPage(PanelTab::Agricultural), window->dataTabs()->tabPage(PanelTab::Livestock),
+             window->dataTabs()->tabPage(PanelTab::Budget), window->dataTabs()->tabPage(PanelTab::Weather), window->dataTabs()->tabPage(PanelTab::Contacts),
+             window->dataTabs()->tabPage(PanelTab::Risk), window->dataTabs()->tabPage(PanelTab::Calendar)})
         window->setTabSheetVisible(tab, true);
-    auto* bar = static_cast<WrappingTabBar*>(window->dataTabs()->cxPageControl1->tabBar());
+    auto* bar = static_cast<WrappingTabBar*>(window->dataTabs()->tabWidget->tabBar());
     for (int width : {1600, 900}) {
         window->resize(width, 900);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         const QList<QRect> rects = bar->tabRects(bar->width());
         int bottom = 0;
-        for (int i = 0; i < window->dataTabs()->cxPageControl1->count(); ++i) {
-            if (!window->dataTabs()->cxPageControl1->isTabVisible(i))
+        for (int i = 0; i < window->dataTabs()->tabWidget->count(); ++i) {
+            if (!window->dataTabs()->tabWidget->isTabVisible(i))
                 continue;
             EXPECT_TRUE(bar->rect().contains(rects[i])) << "tab " << i << " at width " << width;
             bottom = std::max(bottom, rects[i].bottom());
@@ -214,9 +214,9 @@ TEST(MainWindow, TabsWrapSoEveryShownTabFits)
     }
     // Tabs keep their order: a click on a tab's place shows that tab.
     const QRect calendar
-        = bar->wrappedTabRect(window->dataTabs()->cxPageControl1->indexOf(window->dataTabs()->cxTabSheet9));
+        = bar->wrappedTabRect(window->dataTabs()->tabWidget->indexOf(window->dataTabs()->tabPage(PanelTab::Calendar)));
     QTest::mouseClick(bar, Qt::LeftButton, {}, calendar.center());
-    EXPECT_EQ(window->dataTabs()->cxPageControl1->currentWidget(), window->dataTabs()->cxTabSheet9);
+    EXPECT_EQ(window->dataTabs()->tabWidget->currentWidget(), window->dataTabs()->tabPage(PanelTab::Calendar));
 }
 
 TEST(MainWindow, TabsKeepTheirPlacesWhenOthersHideOrShow)
@@ -224,7 +224,7 @@ TEST(MainWindow, TabsKeepTheirPlacesWhenOthersHideOrShow)
     auto window = makeWindow();
     window->resize(1000, 800);
     window->show();
-    QTabWidget* pages = window->dataTabs()->cxPageControl1;
+    QTabWidget* pages = window->dataTabs()->tabWidget;
     auto* bar = static_cast<WrappingTabBar*>(pages->tabBar());
     for (int i = 0; i < pages->count(); ++i)
         pages->setTabVisible(i, true);
@@ -232,8 +232,8 @@ TEST(MainWindow, TabsKeepTheirPlacesWhenOthersHideOrShow)
     const QList<QRect> allShown = bar->tabRects(bar->width());
     const int barHeight = bar->sizeHint().height();
     // The hiding patterns of a municipality without livestock, of one without a calendar, and offline.
-    for (const QList<QWidget*>& hidden : QList<QList<QWidget*>>{{window->dataTabs()->cxTabSheet3},
-             {window->dataTabs()->cxTabSheet9}, {window->dataTabs()->cxTabSheet2, window->dataTabs()->cxTabSheet6}}) {
+    for (const QList<QWidget*>& hidden : QList<QList<QWidget*>>{{window->dataTabs()->tabPage(PanelTab::Livestock)},
+             {window->dataTabs()->tabPage(PanelTab::Calendar)}, {window->dataTabs()->tabPage(PanelTab::Agricultural), window->dataTabs()->tabPage(PanelTab::Contacts)}}) {
         for (int i = 0; i < pages->count(); ++i)
             pages->setTabVisible(i, !hidden.contains(pages->widget(i)));
         QCoreApplication::processEvents();
@@ -252,7 +252,7 @@ TEST(MainWindow, TrackBarKeysMoveTheHandleWithTheArrow)
 {
     auto window = makeWindow();
     window->show();
-    QSlider* bar = window->mapPanel()->cxTrackBar1;
+    QSlider* bar = window->mapPanel()->zoomBar;
     bar->setValue(5);
     QTest::keyClick(bar, Qt::Key_Up);
     EXPECT_EQ(bar->value(), 4) << "Up moves towards position 0, drawn next to \"+\"";
@@ -260,8 +260,8 @@ TEST(MainWindow, TrackBarKeysMoveTheHandleWithTheArrow)
     QTest::keyClick(bar, Qt::Key_Down);
     EXPECT_EQ(bar->value(), 6);
     // The handle's whole travel lies between the "+" and "-" buttons.
-    EXPECT_GE(bar->geometry().top(), window->mapPanel()->cxButton1->geometry().bottom());
-    EXPECT_LE(bar->geometry().bottom(), window->mapPanel()->cxButton2->geometry().top());
+    EXPECT_GE(bar->geometry().top(), window->mapPanel()->zoomInButton->geometry().bottom());
+    EXPECT_LE(bar->geometry().bottom(), window->mapPanel()->zoomOutButton->geometry().top());
 }
 
 TEST(MainWindow, OnlyCtrlAltZOpensTheDedication)
@@ -297,11 +297,11 @@ TEST(MainWindow, NoConnectionWarnsOnceAndDisablesTheOnlineButtons)
     EXPECT_EQ(watcher.texts.first(), QString::fromUtf8("Ruvel es una aplicación que requiere conexión a Internet.\r"
                                                        "Mientras no tenga conexión, los datos se restringirán a "
                                                        "registros reducidos."));
-    for (QPushButton* button : {window->mapPanel()->cxButton9, window->mapPanel()->cxButton13}) {
+    for (QPushButton* button : {window->mapPanel()->webMapViewButton, window->mapPanel()->fichaIneButton}) {
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
         EXPECT_TRUE(button->toolTip().startsWith(QString::fromUtf8("Sin conexión a Internet"))) << button->objectName().toStdString();
     }
-    EXPECT_TRUE(window->mapPanel()->cxButton14->isEnabled()) << "the plan is a local document";
+    EXPECT_TRUE(window->mapPanel()->pdmButton->isEnabled()) << "the plan is a local document";
     window->hide();
     window->show();
     EXPECT_EQ(probe->checks, 1);
@@ -333,9 +333,9 @@ TEST(MainWindow, WithoutTheDataFolderTheShowStepsStop)
     QTest::qWait(50);
     EXPECT_TRUE(watcher.texts.isEmpty());
     EXPECT_EQ(probe->checks, 0);
-    EXPECT_TRUE(window->mapPanel()->cxButton9->isEnabled());
-    EXPECT_EQ(window->dataTabs()->cxPageControl1->currentWidget(), window->dataTabs()->cxTabSheet1);
-    EXPECT_TRUE(static_cast<RecordingBrowser*>(window->dataTabs()->WebBrowser1)->calls.isEmpty());
+    EXPECT_TRUE(window->mapPanel()->webMapViewButton->isEnabled());
+    EXPECT_EQ(window->dataTabs()->tabWidget->currentWidget(), window->dataTabs()->tabPage(PanelTab::FactSheet));
+    EXPECT_TRUE(static_cast<RecordingBrowser*>(window->dataTabs()->browser(PanelTab::FactSheet))->calls.isEmpty());
 }
 
 TEST(BrowserEngineSetup, AddsItsFlagsOnceAndLeavesGlOutOnX11Only)
@@ -409,7 +409,7 @@ TEST(AboutDialog, OpensOnItsFirstTabEveryTime)
     }
     auto window = makeWindow();
     ModalWatcher watcher;
-    window->dxBarLargeButton1->click();
+    window->aboutButton->click();
     EXPECT_EQ(watcher.names, QStringList{"Acercade"});
 }
 
