@@ -26,11 +26,9 @@ void MainWindow::SaveMunicipalReport()
         return SaveRanking();
     if (!session_->isShown())
         return statusBar()->showMessage(QString::fromUtf8(kNoMunicipality));
-    QList<WorkbookSheet> sheets;
-    for (const TabEntry& entry : kTabTable) {
-        if (entry.kind == TabKind::Sheet && isTabSheetVisible(dataTabs_->tabPage(entry.tab)))
-            sheets.append({tabCaption(dataTabs_->tabPage(entry.tab)), &dataTabs_->sheetGrid(entry.tab)->sheet(), entry.gridLines});
-    }
+    const QList<WorkbookSheet> sheets = reportSheets([this](PanelTab tab) -> const SheetModel* {
+        return isTabSheetVisible(dataTabs_->tabPage(tab)) ? &dataTabs_->sheetGrid(tab)->sheet() : nullptr;
+    });
     if (sheets.isEmpty())
         return statusBar()->showMessage(QString::fromUtf8(kNoTables).arg(session_->name()));
     const QString path = platform_.askSavePath(this, reportFileName({session_->code(), session_->name(), {}}));

@@ -1,8 +1,10 @@
 #include "core/report/headless_panels.h"
 
+#include "core/report/municipal_report.h"
 #include "core/session/web_view.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -22,6 +24,9 @@ HeadlessPanels::HeadlessPanels(QString programFolder, QString code, QString name
 {
     if (!programFolder_.endsWith(QLatin1Char('/')))
         programFolder_ += QLatin1Char('/');
+    for (const TabEntry& entry : kTabTable)
+        if (entry.kind == TabKind::Sheet)
+            sheets_.try_emplace(entry.tab);
 }
 
 void HeadlessPanels::setTabVisible(PanelTab tab, bool visible)
@@ -40,25 +45,26 @@ WebView& HeadlessPanels::webView(PanelTab)
 
 SheetModel& HeadlessPanels::sheet(PanelTab tab)
 {
-    if (tabEntry(tab).kind != TabKind::Sheet)
+    return const_cast<SheetModel&>(std::as_const(*this).sheet(tab));
+}
+
+const SheetModel& HeadlessPanels::sheet(PanelTab tab) const
+{
+    const auto found = sheets_.find(tab);
+    if (found == sheets_.end())
         throw std::logic_error("not a sheet tab");
-    return sheets_[static_cast<std::size_t>(tab)];
+    return found->second;
 }
 
 const SheetModel* HeadlessPanels::tableSheet(const QString& fileName) const
 {
     for (const TabEntry& entry : kTabTable)
-        if (isTabVisible(entry.tab) && sheet(entry.tab).tableRows(fileName))
+        if (entry.kind == TabKind::Sheet && isTabVisible(entry.tab) && sheet(entry.tab).tableRows(fileName))
             return &sheet(entry.tab);
     return nullptr;
 }
 
 QList<WorkbookSheet> HeadlessPanels::reportSheets() const
 {
-    QList<WorkbookSheet> sheets;
-    for (const TabEntry& entry : kTabTable) {
-        if (entry.kind == TabKind::Sheet && isTabVisible(entry.tab))
-            sheets.append({QString::fromUtf8(entry.caption), &sheets_[static_cast<std::size_t>(entry.tab)], entry.gridLines});
-    }
-    return sheets;
+    return ::reportSheets([this](PanelTab tab) { return isTabVisible(tab) ? &sheet(tab) : nullptr; });
 }

@@ -5,7 +5,7 @@
 #include "core/report/workbook_writer.h"
 
 #include <QSet>
-#include <array>
+#include <map>
 
 // The data panels without a window: the loader fills the sheets; web pages are
 // not shown. Every tab but the fact sheet starts hidden, so a visible tab is one
@@ -27,7 +27,8 @@ public:
     SheetModel& sheet(PanelTab tab) override;
 
     bool isTabVisible(PanelTab tab) const { return visibleTabs_.contains(tab); }
-    const SheetModel& sheet(PanelTab tab) const { return sheets_[std::size_t(tab)]; }
+    // Throws std::logic_error for a web page's tab.
+    const SheetModel& sheet(PanelTab tab) const;
     // The shown sheet that holds the record file's table; null when this load wrote none.
     const SheetModel* tableSheet(const QString& fileName) const;
 
@@ -39,6 +40,6 @@ private:
     QString code_;
     QString name_;
     QSet<PanelTab> visibleTabs_{PanelTab::FactSheet};
-    std::array<SheetModel, kTabCount> sheets_; // those of web-page tabs stay unused
+    std::map<PanelTab, SheetModel> sheets_; // the sheet tabs'
 };
 

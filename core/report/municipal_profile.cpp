@@ -283,7 +283,5 @@ void MunicipalProfile::writePdf(const QString& path, const QString& code)
 
 QString profileFileName(const QString& code, const QString& name)
 {
-    QString safe = name;
-    safe.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
-    return code + QLatin1Char(' ') + safe + QStringLiteral(".pdf");
+    return code + QLatin1Char(' ') + fileNameSafe(name) + QStringLiteral(".pdf");
 }

@@ -3,13 +3,24 @@
 #include "core/records/data_folder.h"
 #include "core/session/panel_loader.h"
 #include "core/report/headless_panels.h"
+#include "core/report/output_file.h"
 #include "core/report/workbook_writer.h"
 
 QString reportFileName(const MunicipalityEntry& municipality)
 {
-    QString name = municipality.name;
-    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
-    return municipality.code + QLatin1Char(' ') + name + QStringLiteral(".xlsx");
+    return municipality.code + QLatin1Char(' ') + fileNameSafe(municipality.name) + QStringLiteral(".xlsx");
+}
+
+QList<WorkbookSheet> reportSheets(const std::function<const SheetModel*(PanelTab)>& shownSheet)
+{
+    QList<WorkbookSheet> sheets;
+    for (const TabEntry& entry : kTabTable) {
+        if (entry.kind != TabKind::Sheet)
+            continue;
+        if (const SheetModel* sheet = shownSheet(entry.tab))
+            sheets.append({QString::fromUtf8(entry.caption), sheet, entry.gridLines});
+    }
+    return sheets;
 }
 
 void writeMunicipalReport(const QString& dataFolder, const MunicipalityEntry& municipality, const QString& path)

@@ -85,6 +85,13 @@ void requireWritable(const QString& path)
         throw std::runtime_error(cannotWriteMessage(path, why).toStdString());
 }
 
+QString fileNameSafe(QString name)
+{
+    for (const QChar unfit : {u'/', u'\\', u':'})
+        name.replace(unfit, QLatin1Char('-'));
+    return name;
+}
+
 void makeFolder(const QString& folder)
 {
     if (QFileInfo(folder).isDir())

@@ -15,6 +15,9 @@ QString cannotWriteMessage(const QString& path, const QString& why);
 // Throws std::runtime_error with cannotWriteMessage when the file cannot be written.
 void requireWritable(const QString& path);
 
+// A name made fit to be one file name: path separators and colons become "-".
+QString fileNameSafe(QString name);
+
 // Creates the folder and those above it that are missing; throws std::runtime_error, naming the
 // folder and why, when it cannot.
 void makeFolder(const QString& folder);
