@@ -1,6 +1,6 @@
 #include "ui/map_panel.h"
 
-#include "core/indicators/indicator_reader.h"
+#include "core/indicators/indicator_set.h"
 #include "core/map/map_error.h"
 #include "core/session/municipality_session.h"
 

@@ -45,14 +45,6 @@ SheetModel& HeadlessPanels::sheet(PanelTab tab)
     return sheets_[static_cast<std::size_t>(tab)];
 }
 
-const SheetModel* HeadlessPanels::tableSheet(const QString& fileName) const
-{
-    for (const TabEntry& entry : kTabTable)
-        if (isTabVisible(entry.tab) && sheet(entry.tab).tableRows(fileName))
-            return &sheet(entry.tab);
-    return nullptr;
-}
-
 QList<WorkbookSheet> HeadlessPanels::reportSheets() const
 {
     QList<WorkbookSheet> sheets;

@@ -28,8 +28,6 @@ public:
 
     bool isTabVisible(PanelTab tab) const { return visibleTabs_.contains(tab); }
     const SheetModel& sheet(PanelTab tab) const { return sheets_[std::size_t(tab)]; }
-    // The shown sheet that holds the record file's table; null when this load wrote none.
-    const SheetModel* tableSheet(const QString& fileName) const;
 
     // The worksheets of a report: the visible sheet tabs in the window's order, named after them.
     QList<WorkbookSheet> reportSheets() const;

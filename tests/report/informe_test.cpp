@@ -1,6 +1,7 @@
 // ruvel-informe on the bundled sample data: the workbooks it writes and its exit statuses.
 #include "tools/informe/progress_bar.h"
 #include "tests/report/workbook_reader.h"
+#include "tests/sheets/record_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,29 @@ TEST(Informe, AFolderWithoutTheSampleMarkerWritesWorkbooksWithoutTheNote)
     const QJsonObject rankingCells = readWorkbookBack(ranking)[0].toObject()["cells"].toObject();
     EXPECT_EQ(rankingCells["A4"].toObject()["value"].toString(), QString()) << "no note between the filter and the table";
     EXPECT_EQ(rankingCells["A5"].toObject()["value"].toString(), QString::fromUtf8("Posición"));
+}
+
+// A head-count file whose title record stops after the goats: the llamas' field is named, the goats' still read.
+TEST(Informe, AnIndicatorWhoseFieldTheFileLacksIsNamedAndFails)
+{
+    QTemporaryDir data;
+    QDir(data.path()).mkdir("bases");
+    const QDir bases(kDataFolder + "/bases");
+    for (const QString& file : bases.entryList(QDir::Files))
+        if (file != "ganado.verid")
+            ASSERT_TRUE(QFile::link(bases.filePath(file), data.filePath("bases/" + file)));
+    fixture::RecordFileBuilder()
+        .titles({"CLAVE DEL MUNICIPIO", "Bovinos", "Ovinos", "Porcinos", "Caprinos"})
+        .municipality("010101", {"10", "20", "30", "40"})
+        .writeTo(data.filePath("bases/ganado.verid"));
+
+    QTemporaryDir out;
+    const InformeRun lacking = informe({"--datos", data.path(), "--indicador", "cabezas_llamas", "--salida", out.filePath("r.xlsx")});
+    EXPECT_EQ(lacking.status, 1);
+    EXPECT_TRUE(lacking.errors.contains("bases/ganado.verid") && lacking.errors.contains(QString::fromUtf8("«llamas»")))
+        << lacking.errors.toStdString();
+    const InformeRun present = informe({"--datos", data.path(), "--indicador", "cabezas_caprinos", "--salida", out.filePath("r.xlsx")});
+    EXPECT_EQ(present.status, 0) << present.errors.toStdString();
 }
 
 TEST(Informe, IndicatorsListTheCatalogueAndWriteARankingAndAMap)
