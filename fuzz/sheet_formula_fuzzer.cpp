@@ -27,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList lines = text.split(u'\n');
     for (int i = 0; i < lines.size() && i < kMaxLines; ++i) {
         const CellRef cell{i % kBlockColumns, i / kBlockColumns};
-        sheet.setText(cell, lines[i]);
+        if (lines[i].startsWith(u'='))
+            sheet.setFormula(cell, lines[i]);
+        else
+            sheet.setText(cell, lines[i]);
         sheet.setNumberFormat(cell, (i % 3 == 0) ? NumberFormat::General : (i % 3 == 1) ? NumberFormat::WholeNumber : NumberFormat::TwoDecimals);
     }
     sheet.recalculate();
@@ -38,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)sheet.copyText({0, 0, kBlockColumns - 1, kMaxLines / kBlockColumns});
 
     // The whole text as one formula, reading the sheet above.
-    (void)sheet_formula::evaluate(text, [&sheet](CellRef cell) { return sheet.value(cell); });
+    (void)sheet_formula::evaluate(text, [&sheet](CellRef cell) { return sheet.value(cell); },
+                                  {0, 0, kBlockColumns - 1, kMaxLines / kBlockColumns});
     return 0;
 }

@@ -127,9 +127,9 @@ void DataTabs::wireEvents()
         });
     connect(Copiar1, &QAction::triggered, this, [this] { reportingErrors(this, [this] { Copiar1Click(); }); });
     connect(ColorearMapa, &QAction::triggered, this, [this] { reportingErrors(this, [this] { ColorearMapaClick(); }); });
-    connect(rankingPage, &RankingPage::municipalityChosen, this, [this](const QString& name) {
+    connect(rankingPage, &RankingPage::municipalityChosen, this, [this](const QString& code) {
         chosenInRanking_ = true;
-        emit municipalityChosen(name);
+        emit municipalityChosen(code);
     });
 }
 

@@ -107,8 +107,8 @@ signals:
     void pdmAvailable(bool available);
     // "Colorear el mapa por este dato" on a table's number.
     void colourMapRequested(const QString& indicatorId);
-    // A municipality clicked in the ranking.
-    void municipalityChosen(const QString& name);
+    // The code of a municipality clicked in the ranking.
+    void municipalityChosen(const QString& code);
 
 private:
     void wireEvents();

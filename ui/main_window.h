@@ -39,8 +39,10 @@ public:
     QString programFolder() const { return dataTabs_->programFolder(); }
     void setProgramFolder(const QString& folder);
 
-    // The selector's text as the program sets it; raises the value-changed handler like a user's pick.
+    // The selector's text as a user would type and confirm it: it is searched for.
     void setSelectorText(const QString& text) { mapPanel_->setSelectorText(text); }
+    // Selects the municipality of this INE code, as a map or ranking click does.
+    void selectCode(const QString& code);
 
     // Tab helpers of the data tabs.
     void setTabSheetVisible(QWidget* tabSheet, bool visible) { dataTabs_->setTabSheetVisible(tabSheet, visible); }
@@ -93,6 +95,8 @@ private:
     void saveChoices();
     MunicipalProfile& profile();
     void showSearchFailure(const QString& name);
+    void showSelection(const std::optional<MunicipalityChoice>& found, const QString& asked);
+    void listMunicipalities();
 
     Platform platform_;
     bool shownOnce_ = false;

@@ -1,13 +1,16 @@
 // The search: the session looks the name up, and both panels show what it found.
 #include "ui/main_window.h"
 
+#include "core/records/municipality_code.h"
 #include "ui/error_report.h"
 
+#include <QCollator>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <malloc.h>
 
 namespace {
@@ -47,7 +50,26 @@ void TBase::wireSelectionEvents()
     connect(mapPanel_, &MapPanel::selectorHint, this, [this](const QString& hint) { statusBar()->showMessage(hint); });
     connect(dataTabs_, &DataTabs::colourMapRequested, this,
         [this](const QString& id) { reportingErrors(this, [&] { mapPanel_->colourBy(id); }); });
-    connect(dataTabs_, &DataTabs::municipalityChosen, this, &TBase::setSelectorText);
+    connect(dataTabs_, &DataTabs::municipalityChosen, this,
+        [this](const QString& code) { reportingErrors(this, [&] { selectCode(code); }); });
+    connect(mapPanel_, &MapPanel::identifyRequested, this, [this](const MapPoint& point) {
+        reportingErrors(this, [&] {
+            if (const std::optional<MunicipalityEntry> pointed = session_->municipalityAt(point))
+                selectCode(pointed->code);
+        });
+    });
+    connect(mapPanel_, &MapPanel::mapBuilt, this, [this] { reportingErrors(this, [this] { listMunicipalities(); }); });
+}
+
+// The selector lists the data folder's own municipalities, alphabetically as a Spanish reader expects.
+void TBase::listMunicipalities()
+{
+    QStringList names;
+    for (const MunicipalityEntry& municipality : session_->municipalities())
+        names.append(municipality.name);
+    QCollator collator{QLocale(QLocale::Spanish, QLocale::Bolivia)};
+    std::sort(names.begin(), names.end(), collator);
+    mapPanel_->setMunicipalityNames(names);
 }
 
 void TBase::cxButton12Click()
@@ -56,9 +78,20 @@ void TBase::cxButton12Click()
     if (!name)
         return;
     dataTabs_->prepareForSearch();
-    const std::optional<MunicipalityChoice> found = session_->select(*name);
+    showSelection(isSafeMunicipalityCode(*name) ? session_->select(*name) : session_->selectByName(*name), *name);
+}
+
+void TBase::selectCode(const QString& code)
+{
+    dataTabs_->prepareForSearch();
+    showSelection(session_->select(code), code);
+}
+
+void TBase::showSelection(const std::optional<MunicipalityChoice>& found, const QString& asked)
+{
     if (!found)
-        return showSearchFailure(*name);
+        return showSearchFailure(asked);
+    mapPanel_->showSelectedName(found->name);
     mapPanel_->showMunicipality(*found);
     statusBar()->clearMessage();
 }

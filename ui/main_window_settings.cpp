@@ -54,8 +54,8 @@ void TBase::restoreLastChoices()
     if (!indicator.isEmpty())
         mapPanel_->colourBy(indicator);
     const QString code = settings.value(QString::fromLatin1(kMunicipalityKey)).toString();
-    if (!code.isEmpty())
-        setSelectorText(code); // the selector takes six-digit codes: a code the data lacks selects nothing
+    if (session_->municipalityOfCode(code)) // a code the data folder lacks selects nothing
+        selectCode(code);
 }
 
 void TBase::saveChoices()

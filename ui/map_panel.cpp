@@ -2,13 +2,13 @@
 
 #include "core/indicators/indicator_set.h"
 #include "core/map/map_error.h"
+#include "core/records/municipality_code.h"
 #include "core/session/municipality_session.h"
 
 #include "ui/artwork.h"
 #include "ui/browser_widget.h"
 #include "ui/error_report.h"
 #include "ui/map_control.h"
-#include "ui/municipality_names.h"
 #include "ui/name_completer.h"
 #include "ui/thematic_bar.h"
 #include "ui/widget_naming.h"
@@ -118,8 +118,6 @@ QWidget* MapPanel::buildSearchBar()
     cxComboBox1->setFont(pixelFont(QStringLiteral("Calibri"), 15, true));
     cxComboBox1->setToolTip(QString::fromUtf8(kSearchHint));
     cxComboBox1->setMaxVisibleItems(20);
-    cxComboBox1->addItems(municipalityNames());
-    cxComboBox1->setCurrentIndex(-1);
     cxComboBox1->setGeometry(104, 7, 249, 28);
     installNameCompleter(cxComboBox1);
     connect(cxComboBox1, &QComboBox::activated, this, [this] { commitSelectorValue(true); });
@@ -219,6 +217,21 @@ void MapPanel::setSelectorText(const QString& text)
     commitSelectorValue(true);
 }
 
+void MapPanel::setMunicipalityNames(const QStringList& names)
+{
+    const QString typed = cxComboBox1->currentText();
+    cxComboBox1->clear();
+    cxComboBox1->addItems(names);
+    cxComboBox1->setCurrentIndex(-1);
+    cxComboBox1->setEditText(typed);
+}
+
+void MapPanel::showSelectedName(const QString& name)
+{
+    committedSelectorValue_ = name;
+    cxComboBox1->setEditText(name);
+}
+
 QStringList MapPanel::selectorNames() const
 {
     QStringList names;
@@ -234,10 +247,8 @@ QStringList MapPanel::selectorNames() const
 std::optional<QString> MapPanel::resolveSelectorText(bool confirmed)
 {
     const QString text = cxComboBox1->currentText();
-    if (const QString named = nameOfCode(text.trimmed()); !named.isEmpty()) {
-        cxComboBox1->setEditText(named);
-        return named;
-    }
+    if (isSafeMunicipalityCode(text.trimmed()))
+        return text.trimmed();
     const TypedNameMatch match = matchTypedName(selectorNames(), text);
     if (match.kind == TypedNameMatch::Ambiguous) {
         if (confirmed) {
@@ -253,15 +264,6 @@ std::optional<QString> MapPanel::resolveSelectorText(bool confirmed)
         return match.name;
     }
     return text;
-}
-
-QString MapPanel::nameOfCode(const QString& text) const
-{
-    try {
-        return municipalityNameOfCode(Map1->model(), text);
-    } catch (const MapError&) {
-        return {}; // no map: the search that follows says what failed
-    }
 }
 
 // The committed value changes when the user picks a name, confirms typed text,

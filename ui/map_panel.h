@@ -61,8 +61,12 @@ public:
     void LoadWebMapPage(); // a creation step: the web map page goes behind the map
     void resetZoomPosition() { LastZoomPosition = 9; }
 
-    // The selector's text as the program sets it; raises the value-changed handler like a user's pick.
+    // The selector's text as a user would type and confirm it: it is searched for.
     void setSelectorText(const QString& text);
+    // The names the selector lists: those of the map's municipalities.
+    void setMunicipalityNames(const QStringList& names);
+    // The chosen municipality's name in the selector, without a search.
+    void showSelectedName(const QString& name);
     // The name a search is for: the selector's text, or the one list name it folds to. Nothing
     // when several names contain it (their list opens).
     std::optional<QString> confirmSelectorText();
@@ -99,6 +103,10 @@ public:
 signals:
     // The user asked for a search: the search button, or a new selector value.
     void searchRequested();
+    // In identify mode the user clicked this map point.
+    void identifyRequested(const MapPoint& point);
+    // The map's layers were read from the data folder.
+    void mapBuilt();
     // Why confirmed text chose nothing yet, for the status bar.
     void selectorHint(const QString& message);
     // The municipalities took an indicator's colours; rows rank them by it.
@@ -124,8 +132,6 @@ private:
     bool isWebMapActive() const;
     void commitSelectorValue(bool confirmed);
     std::optional<QString> resolveSelectorText(bool confirmed);
-    // The municipality layer's name for a six-digit INE code; empty for anything else.
-    QString nameOfCode(const QString& text) const;
     QStringList selectorNames() const;
 
     Platform platform_;

@@ -31,9 +31,7 @@
 
 namespace {
 
-const char kNameField[] = "MUNICIPIO";
 const double kFitMargin = 0.06; // of the municipality's size, on each side
-const char kCodeField[] = "CODSECCION";
 const char kWebMapOffline[] = "Sin conexión a Internet: el mapa web no está disponible.";
 const char kFichaIneOffline[] = "Sin conexión a Internet: la Ficha INE no está disponible.";
 
@@ -155,6 +153,8 @@ bool MapPanel::BuildMap(const QString& dataFolder)
     programFolder_ = QFileInfo(dataFolder).path();
     const bool built = setUpMunicipalityMap(Map1->model(), dataFolder);
     Map1->refresh();
+    if (built)
+        emit mapBuilt();
     return built;
 }
 
@@ -228,7 +228,7 @@ void MapPanel::Map1MouseMove(int x, int y)
         const MapLayer& municipalities = Map1->Layers().item(QString::fromLatin1(layer_names::Municipalities));
         const std::vector<MapFeature> under = municipalities.featuresAt(point);
         const auto found = under.empty() ? valueOfCode_.constEnd()
-                                         : valueOfCode_.constFind(under.front().text(QString::fromLatin1(kCodeField)));
+                                         : valueOfCode_.constFind(under.front().text(QString::fromLatin1(municipality_fields::Code)));
         if (found != valueOfCode_.constEnd())
             readout += QStringLiteral("   ") + (*found ? numberText(**found, decimalsFor(valueOfCode_))
                                                              + QLatin1Char(' ') + valueUnit_
@@ -283,11 +283,8 @@ void MapPanel::ColorearPorChange()
 void MapPanel::Map1MouseDown(Qt::MouseButton, int x, int y)
 {
     if (Map1->MousePointer() == PointerMode::Identify) {
-        MapLayer& municipalities = Map1->Layers().item(QString::fromLatin1(layer_names::Municipalities));
-        const std::vector<MapFeature> found = municipalities.featuresAt(Map1->toMapPoint(x, y));
-        if (!found.empty())
-            setSelectorText(found.front().text(QString::fromLatin1(kNameField)));
         Map1->setMousePointer(PointerMode::Pan);
+        emit identifyRequested(Map1->toMapPoint(x, y));
     } else if (Map1->MousePointer() == PointerMode::Pan) {
         Map1->pan();
     }
@@ -338,7 +335,7 @@ void MapPanel::RecenterWebMap()
 
 void MapPanel::cxComboBox1PropertiesEditValueChanged()
 {
-    cxButton12->click();
+    emit searchRequested();
 }
 
 void MapPanel::showMunicipality(const MunicipalityChoice& choice)

@@ -68,7 +68,7 @@ RankingPage::RankingPage(QWidget* parent) : QWidget(parent)
     connect(RankingTabla, &QTableView::clicked, this, [this](const QModelIndex& index) {
         const QModelIndex source = filter_->mapToSource(index);
         if (source.isValid())
-            emit municipalityChosen(model_->rows()[source.row()].municipality.name);
+            emit municipalityChosen(model_->rows()[source.row()].municipality.code);
     });
 }
 

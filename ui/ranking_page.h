@@ -32,8 +32,8 @@ public:
     RankingFilter& filter() { return *filter_; }
 
 signals:
-    // A row was clicked: the municipality to select.
-    void municipalityChosen(const QString& name);
+    // A row was clicked: the code of the municipality to select.
+    void municipalityChosen(const QString& code);
 
 private:
     RankingModel* model_ = nullptr;

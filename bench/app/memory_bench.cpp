@@ -3,13 +3,14 @@
 // alone. Real web views; the fact sheet's site is unreachable here, so it shows the local note.
 #include "ui/main_window.h"
 #include "ui/map_control.h"
-#include "ui/municipality_names.h"
+#include "ui/map_panel.h"
 #include "ui/web_engine_browser.h"
 #include "bench/support/proc_field.h"
 #include "tests/support/fake_platform.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +19,15 @@
 #include <unistd.h>
 
 namespace {
+
+// The names as the selector lists them, alphabetically.
+QStringList selectorNames(TBase& window)
+{
+    QStringList names;
+    for (int i = 0; i < window.mapPanel()->cxComboBox1->count(); ++i)
+        names << window.mapPanel()->cxComboBox1->itemText(i);
+    return names;
+}
 
 constexpr int kSelections = 20;
 
@@ -77,7 +87,7 @@ void BM_MemoryAfterTwentySelections(benchmark::State& state)
         window.resize(1600, 1000);
         window.show();
         settle(1500);
-        const QStringList names = municipalityNames();
+        const QStringList names = selectorNames(window);
         for (int i = 0; i < kSelections; ++i) {
             window.setSelectorText(names[(i * 17) % names.size()]);
             settle(300);

@@ -4,11 +4,12 @@
 // Web views do nothing here; each table tab is shown once after its load.
 #include "bench/selection/bench_window.h"
 #include "bench/support/proc_field.h"
-#include "ui/municipality_names.h"
+#include "ui/map_panel.h"
 #include "ui/sheet_grid.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
@@ -17,6 +18,15 @@
 #include <vector>
 
 namespace {
+
+// The names as the selector lists them, alphabetically.
+QStringList selectorNames(TBase& window)
+{
+    QStringList names;
+    for (int i = 0; i < window.mapPanel()->cxComboBox1->count(); ++i)
+        names << window.mapPanel()->cxComboBox1->itemText(i);
+    return names;
+}
 
 double residentMegabytes()
 {
@@ -41,7 +51,7 @@ void BM_SelectEveryMunicipality(benchmark::State& state)
     QWidget* const tablePages[] = {window.dataTabs()->cxTabSheet2, window.dataTabs()->cxTabSheet3,
         window.dataTabs()->cxTabSheet4, window.dataTabs()->cxTabSheet8, window.dataTabs()->cxTabSheet6};
 
-    const QStringList names = municipalityNames();
+    const QStringList names = selectorNames(window);
     std::vector<double> milliseconds;
     int failures = 0;
     double growth = 0;

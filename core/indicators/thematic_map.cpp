@@ -9,7 +9,6 @@
 namespace {
 
 const int kClassCount = 5;
-const char kKeyField[] = "CODSECCION";
 const char kSourcePrefix[] = "Fuente: ";
 
 MapSymbol fillSymbol(const QColor& colour)
@@ -72,7 +71,7 @@ void showThematicMap(MapModel& map, const ThematicMap& thematic)
     std::shared_ptr<const ValueMapRenderer> departments =
         municipalities.thematicRenderer() ? municipalities.thematicRenderer()->sharedBase()
                                           : municipalities.sharedValueRenderer();
-    auto renderer = std::make_shared<ThematicRenderer>(QString::fromLatin1(kKeyField), departments);
+    auto renderer = std::make_shared<ThematicRenderer>(QString::fromLatin1(municipality_fields::Code), departments);
     std::vector<MapSymbol> classSymbols;
     for (const QColor& colour : rampColours(thematic.ramp, thematic.classes.count()))
         classSymbols.push_back(fillSymbol(colour));

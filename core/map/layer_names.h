@@ -10,3 +10,12 @@ inline constexpr char Towns[] = "poblaciones";
 inline constexpr char Capitals[] = "capitalesdep";
 
 } // namespace layer_names
+
+// The fields of the municipality layer that the program reads, reached only by these names.
+namespace municipality_fields {
+
+inline constexpr char Code[] = "CODSECCION";     // the six-digit INE code
+inline constexpr char Name[] = "MUNICIPIO";
+inline constexpr char Department[] = "DEPARTAM_1"; // "Potosi" without its accent
+
+} // namespace municipality_fields

@@ -28,7 +28,6 @@ const LayerPlan kDetailLayers[] = {
 const LayerPlan kCapitals = {layer_names::Capitals, 0x0000FF};
 const int kCapitalSize = 6;
 
-const char kDepartmentField[] = "DEPARTAM_1";
 struct DepartmentClass {
     const char* value; // matched exactly: no accent in "Potosi", lakes and salt flats in capitals
     quint32 colour;
@@ -46,7 +45,6 @@ const int kTownPointSize = 8;
 const char kCapitalField[] = "COMUNIDAD";
 const int kCapitalPointSize = 10;
 const quint32 kCapitalTextColour = 0x122E15;
-const char kMunicipalityNameField[] = "MUNICIPIO";
 const int kMunicipalityPointSize = 8;
 const QColor kMunicipalityTextColour(0x50, 0x50, 0x50);
 // A town this close to a capital of the same name is that capital (map units: degrees).
@@ -114,7 +112,7 @@ void SetDepartmentRenderer(MapModel& map)
 {
     MapLayer& municipalities = map.layers().item(QString::fromLatin1(layer_names::Municipalities));
     auto renderer = std::make_shared<ValueMapRenderer>();
-    renderer->setField(QString::fromLatin1(kDepartmentField));
+    renderer->setField(QString::fromLatin1(municipality_fields::Department));
     renderer->setValueCount(static_cast<int>(std::size(kDepartments)));
     for (int i = 0; i < renderer->valueCount(); ++i) {
         renderer->setValue(i, QString::fromUtf8(kDepartments[i].value));
@@ -156,7 +154,7 @@ void SetLabelRenderers(MapModel& map)
     areaFont.setPointSize(kMunicipalityPointSize);
     areaFont.setItalic(true);
     auto municipalityNames = std::make_shared<LabelRenderer>();
-    municipalityNames->setField(QString::fromLatin1(kMunicipalityNameField));
+    municipalityNames->setField(QString::fromLatin1(municipality_fields::Name));
     municipalityNames->symbol(0).setFont(areaFont);
     municipalityNames->symbol(0).setColor(kMunicipalityTextColour);
     map.layers().item(QString::fromLatin1(layer_names::Municipalities)).setAreaLabels(municipalityNames);

@@ -13,14 +13,18 @@ QList<MunicipalityEntry> readMunicipalityDirectory(const QString& dataFolder)
     connection.setDatabase(QDir(dataFolder).filePath(QStringLiteral("bases")));
     if (!connection.connect())
         throw MapError(QStringLiteral("No se encuentra la carpeta de datos %1").arg(connection.database()));
-    const auto dataset = connection.findDataset(QString::fromLatin1(layer_names::Municipalities));
-    const int codeField = dataset->fieldIndex(QStringLiteral("CODSECCION"));
-    const int nameField = dataset->fieldIndex(QStringLiteral("MUNICIPIO"));
-    const int departmentField = dataset->fieldIndex(QStringLiteral("DEPARTAM_1"));
+    return municipalityEntries(*connection.findDataset(QString::fromLatin1(layer_names::Municipalities)));
+}
+
+QList<MunicipalityEntry> municipalityEntries(const Dataset& layer)
+{
+    const int codeField = layer.fieldIndex(QString::fromLatin1(municipality_fields::Code));
+    const int nameField = layer.fieldIndex(QString::fromLatin1(municipality_fields::Name));
+    const int departmentField = layer.fieldIndex(QString::fromLatin1(municipality_fields::Department));
     if (codeField < 0 || nameField < 0)
         throw MapError(QStringLiteral("La capa de municipios no tiene los campos CODSECCION y MUNICIPIO"));
     QList<MunicipalityEntry> entries;
-    for (const Feature& feature : dataset->features) {
+    for (const Feature& feature : layer.features) {
         const QString code = feature.attributes.value(codeField);
         if (isSafeMunicipalityCode(code))
             entries.append({code, feature.attributes.value(nameField), feature.attributes.value(departmentField)});

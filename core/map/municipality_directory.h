@@ -3,8 +3,10 @@
 #include <QList>
 #include <QString>
 
-// The municipalities of a data folder's map layer: code ("CODSECCION"), name
-// ("MUNICIPIO") and department ("DEPARTAM_1"), in the layer's order. Lakes and
+struct Dataset;
+
+// The municipalities of a data folder's map layer: code, name
+// and department (municipality_fields), in the layer's order. Lakes and
 // salt flats have no code and are left out.
 struct MunicipalityEntry {
     QString code;
@@ -17,3 +19,5 @@ QString departmentName(const QString& layerValue);
 
 // Throws std::runtime_error, with a message for the user, when the layer cannot be read.
 QList<MunicipalityEntry> readMunicipalityDirectory(const QString& dataFolder);
+// The same of a layer already read.
+QList<MunicipalityEntry> municipalityEntries(const Dataset& layer);

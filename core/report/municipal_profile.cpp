@@ -29,7 +29,10 @@ const qreal kMarginMm = 15;
 const qreal kFooterMm = 17;
 const int kTitleRows = 2;
 const int kPdfResolution = 300;
-const QSize kDepartmentMapPixels(1400, 900);
+// Labels keep their screen size in the map's logical pixels: two image pixels to one, on a map
+// printed some 16 cm wide, bring town names to 7 pt on paper.
+const QSize kDepartmentMapPixels(700, 450);
+const qreal kDepartmentMapPixelRatio = 2;
 const QSize kLocatorPixels(360, 360);
 
 QFont font(qreal points, bool bold = false)
@@ -184,7 +187,8 @@ int MunicipalProfile::paint(QPagedPaintDevice& device, const QString& code)
     HeadlessPanels panels(programFolder_, code, place->municipality.name);
     PanelLoader(panels).runOrThrow();
 
-    ProfileCover cover{*place, atlas_.departmentMap(*place, kDepartmentMapPixels), atlas_.locatorMap(*place, kLocatorPixels),
+    ProfileCover cover{*place, atlas_.departmentMap(*place, kDepartmentMapPixels, kDepartmentMapPixelRatio),
+                       atlas_.locatorMap(*place, kLocatorPixels),
                        summarizeMunicipality(folderIndicators(programFolder_), code)};
 
     QPainter painter;

@@ -15,8 +15,8 @@
 
 namespace {
 
-const QString kCodeField = QStringLiteral("CODSECCION");
-const QString kDepartmentField = QStringLiteral("DEPARTAM_1");
+const QString kCodeField = QString::fromLatin1(municipality_fields::Code);
+const QString kDepartmentField = QString::fromLatin1(municipality_fields::Department);
 const QColor kFrame(0xE0, 0x10, 0x10);
 
 const MapLayer& municipalities(const MapModel& map)
@@ -42,7 +42,7 @@ std::optional<MunicipalityPlace> MunicipalityAtlas::place(const QString& code) c
         return std::nullopt;
     const MapFeature& feature = found.front();
     MunicipalityPlace place;
-    place.municipality = {code, feature.text(QStringLiteral("MUNICIPIO")), feature.text(kDepartmentField)};
+    place.municipality = {code, feature.text(QString::fromLatin1(municipality_fields::Name)), feature.text(kDepartmentField)};
     place.province = feature.text(QStringLiteral("PROVINCIA"));
     place.outline = feature.polygon();
     place.areaKm2 = ellipsoidalAreaKm2(place.outline);
@@ -70,7 +70,10 @@ QImage MunicipalityAtlas::locatorMap(const MunicipalityPlace& place, const QSize
     map_.setSize(pixels);
     map_.setRequestedExtent(map_.fullExtent());
     map_.setHighlight({});
+    // Shrunk to the corner of a page, no name on the whole country could be read.
+    map_.setLabelsKeptClear({QRectF(QPointF(0, 0), QSizeF(pixels))});
     QImage image = renderMapImage(map_);
+    map_.setLabelsKeptClear({});
     const Viewport viewport = map_.viewport();
     const MapRectangle& frame = place.departmentExtent;
     QPainter painter(&image);

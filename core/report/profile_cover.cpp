@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -21,13 +22,18 @@ QFont font(qreal points, bool bold = false)
     return printFont(points, bold);
 }
 
-// Draws wrapped text from the top of area and gives the height it took.
+// Draws wrapped text from the top of area and gives the height it took, more than the area's
+// if need be. A word wider than the area, such as an e-mail address, is broken rather than let
+// run out of it.
 qreal paragraph(QPainter& painter, const QRectF& area, const QString& text, const QFont& f, const QColor& colour)
 {
     painter.setFont(f);
     painter.setPen(colour);
-    const QRectF used = painter.boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    painter.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QRectF tall(area.topLeft(), QSizeF(area.width(), 1e6));
+    const QRectF used = painter.boundingRect(tall, text, option);
+    painter.drawText(tall, text, option);
     return used.height();
 }
 

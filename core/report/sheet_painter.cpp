@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextOption>
 #include <QtMath>
 
 namespace {
@@ -120,6 +121,46 @@ void paintGridLines(QPainter& painter, const SheetModel& sheet, CellRect cells, 
     painter.restore();
 }
 
+QTextOption wrapping(int flags)
+{
+    QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// Paper's fonts measure a little apart from the grid's: a wrapped text is set smaller, down to
+// kSmallestFit, where that keeps its words whole and its lines inside its cell. A word no size
+// keeps whole, such as a long e-mail address, is broken instead, at the largest size whose lines fit.
+QFont wrappedFont(QPainter& painter, QFont font, const QRectF& area, const QString& text, const QTextOption& option)
+{
+    const qreal full = font.pointSizeF();
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const int steps = qRound((1 - kSmallestFit) / 0.05);
+    std::optional<qreal> wordsBroken; // the largest size whose lines fit once words are broken
+    painter.save();
+    for (int step = 0; step <= steps; ++step) {
+        const qreal points = full * (1 - step * (1 - kSmallestFit) / steps);
+        font.setPointSizeF(points);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, painter.device());
+        qreal widest = 0;
+        for (const QString& word : words)
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        const bool linesFit =
+            painter.boundingRect(QRectF(area.topLeft(), QSizeF(area.width(), 1e6)), text, option).height() <=
+            area.height();
+        if (linesFit && widest <= area.width()) {
+            painter.restore();
+            return font;
+        }
+        if (linesFit && !wordsBroken)
+            wordsBroken = points;
+    }
+    painter.restore();
+    font.setPointSizeF(wordsBroken.value_or(full * kSmallestFit));
+    return font;
+}
+
 void paintText(QPainter& painter, const SheetModel& sheet, CellRef cell, const SheetGeometry& geometry)
 {
     const QString text = sheet.displayText(cell);
@@ -146,11 +187,18 @@ void paintText(QPainter& painter, const SheetModel& sheet, CellRef cell, const S
     }
 
     const TextPlacement placement = placeCellText(ownArea, spanArea, width, alignment, style.wordBreak, span.clipped);
+    const QTextOption option = wrapping(placement.flags);
+    if (style.wordBreak)
+        font = wrappedFont(painter, font, placement.area, text, option);
     painter.save();
     painter.setClipRect(placement.clip, Qt::IntersectClip);
     painter.setFont(font);
     painter.setPen(style.fontColour >= 0 ? QColor(sheet_palette::colour(style.fontColour)) : QColor(Qt::black));
-    painter.drawText(placement.area, placement.flags, text);
+    if (style.wordBreak) {
+        painter.drawText(placement.area, text, option);
+    } else {
+        painter.drawText(placement.area, placement.flags, text);
+    }
     painter.restore();
 }
 

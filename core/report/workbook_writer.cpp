@@ -114,18 +114,16 @@ void writeCell(lxw_worksheet* worksheet, const SheetModel& sheet, CellRef cell, 
     const QByteArray utf8 = text.toUtf8();
     const lxw_row_t row = cell.row;
     const lxw_col_t column = cell.column;
-    // The program's own formulas always go out as formulas, with the value the sheet gave them.
-    // From the data, only formulas the sheet itself could compute do: a data text such as
-    // "=HYPERLINK(...)" is an error here and stays text, so the file runs nothing from the data.
-    const bool formula = text.startsWith(QLatin1Char('='));
-    if (formula && (!value.isError() || sheet.textOrigin(cell) == TextOrigin::Program)) {
+    // Only the program's own formulas go out as formulas, with the value the sheet gave them.
+    // A data text such as "=HYPERLINK(...)" is a string cell: the file runs nothing from the data.
+    if (sheet.isFormula(cell)) {
         if (value.kind == CellValue::Kind::Number)
             check(worksheet_write_formula_num(worksheet, row, column, utf8.constData(), format, value.number), path);
         else
             check(worksheet_write_formula_str(worksheet, row, column, utf8.constData(), format,
                                               value.text.toUtf8().constData()),
                   path);
-    } else if (value.kind == CellValue::Kind::Number && !formula) {
+    } else if (value.kind == CellValue::Kind::Number) {
         check(worksheet_write_number(worksheet, row, column, value.number, format), path);
     } else if (!text.isEmpty()) {
         check(worksheet_write_string(worksheet, row, column, utf8.constData(), format), path);

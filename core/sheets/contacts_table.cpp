@@ -10,7 +10,7 @@ const int kColumnWidths[] = {15, 150, 150, 150, 150, 150};
 const RowHeight kRowHeights[] = {{1, 30}, {2, 25}};
 
 const CellStyle kTitleStyle{.bold = true, .fill = 14, .alignment = kCentred};
-const CellStyle kDetailStyle{.alignment = kCentred};
+const CellStyle kDetailStyle{.alignment = kCentred, .wordBreak = true}; // long addresses wrap
 
 const Cell kLayout[] = {
     {0, 1, 5, municipalityTitle(), {.bold = true, .fontSize = 15, .fontColour = 1, .fill = 36, .alignment = kCentred}},

@@ -16,7 +16,7 @@ const CellStyle kCountStyle{.numberFormat = NumberFormat::WholeNumber};
 const Cell kLayout[] = {
     {0, 1, 4, municipalityTitle(), {.bold = true, .fontSize = 15, .fontColour = 1, .fill = 44, .alignment = kCentred}},
     {1, 1, 2, text("TOTAL DE CABEZAS DE GANADO:"), {.bold = true, .fill = 44, .alignment = kRightAligned}},
-    {1, 3, 3, text("=B5+C5+D5+E5+B7+C7+D7+E7"), {.bold = true, .fontSize = 10, .alignment = kCentred, .numberFormat = NumberFormat::WholeNumber}},
+    {1, 3, 3, formula("=B5+C5+D5+E5+B7+C7+D7+E7"), {.bold = true, .fontSize = 10, .alignment = kCentred, .numberFormat = NumberFormat::WholeNumber}},
     {2, 1, 1, titleField("bovinos"), kCountTitleStyle},
     {2, 2, 2, titleField("ovinos"), kCountTitleStyle},
     {2, 3, 3, titleField("porcinos"), kCountTitleStyle},

@@ -1,6 +1,7 @@
 #include "core/sheets/sheet_formula.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace sheet_formula {
 namespace {
@@ -22,7 +23,9 @@ struct Operand {
 // whole text is still read so that a broken formula is always reported as such.
 class Evaluator {
 public:
-    Evaluator(QStringView text, const CellLookup& lookup) : text_(text), lookup_(lookup) {}
+    Evaluator(QStringView text, const CellLookup& lookup, CellRect held) : text_(text), lookup_(lookup), held_(held)
+    {
+    }
 
     CellValue run()
     {
@@ -158,8 +161,10 @@ private:
             }
             // Within a referenced range SUM counts numbers and passes over text, as spreadsheets do.
             const CellRect& range = *argument.reference;
-            for (int row = range.top; row <= range.bottom; ++row) {
-                for (int column = range.left; column <= range.right; ++column) {
+            const int right = std::min(range.right, held_.right);
+            const int bottom = std::min(range.bottom, held_.bottom);
+            for (int row = std::max(range.top, held_.top); row <= bottom; ++row) {
+                for (int column = std::max(range.left, held_.left); column <= right; ++column) {
                     const CellValue value = lookup_({column, row});
                     if (value.isError())
                         return value;
@@ -283,15 +288,16 @@ private:
 
     QStringView text_;
     const CellLookup& lookup_;
+    const CellRect held_;
     qsizetype pos_ = 0;
     int depth_ = 0;
 };
 
 } // namespace
 
-CellValue evaluate(QStringView formula, const CellLookup& lookup)
+CellValue evaluate(QStringView formula, const CellLookup& lookup, CellRect held)
 {
-    return Evaluator(formula, lookup).run();
+    return Evaluator(formula, lookup, held).run();
 }
 
 std::optional<CellRef> parseCellName(QStringView name)

@@ -22,7 +22,8 @@ using CellLookup = std::function<CellValue(CellRef)>;
 
 // Evaluates formula text without its leading "=". Never throws: a formula that
 // cannot be read, or whose operands are not numbers, gives an error value.
-CellValue evaluate(QStringView formula, const CellLookup& lookup);
+// Cells outside `held` are taken as empty, so a range is read only where it meets it.
+CellValue evaluate(QStringView formula, const CellLookup& lookup, CellRect held);
 
 // A cell name such as "B5" or "$B$5"; nothing when it names no cell of a sheet.
 std::optional<CellRef> parseCellName(QStringView name);

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool isFormula(const QString& text)
-{
-    return text.startsWith(u'=');
-}
-
 QString formatNumber(double number, NumberFormat format, QLocale locale)
 {
     if (number == 0)
@@ -102,12 +97,23 @@ void SheetModel::cellChanged(CellRef cell)
     emit dataChanged(changed, changed);
 }
 
-void SheetModel::setText(CellRef cell, const QString& text, TextOrigin origin)
+void SheetModel::setText(CellRef cell, const QString& text)
+{
+    write(cell, text, false);
+}
+
+void SheetModel::setFormula(CellRef cell, const QString& formula)
+{
+    if (!formula.startsWith(u'='))
+        throw std::invalid_argument("fórmula sin «=»");
+    write(cell, formula, true);
+}
+
+void SheetModel::write(CellRef cell, const QString& text, bool formula)
 {
     Cell& changed = cellAt(cell);
     changed.text = text;
-    changed.origin = origin;
-    if (isFormula(text))
+    if (formula)
         formulaCells_.insert(cell);
     else
         formulaCells_.remove(cell);
@@ -242,10 +248,9 @@ QString SheetModel::text(CellRef cell) const
     return found == cells_.cend() ? QString() : found->text;
 }
 
-TextOrigin SheetModel::textOrigin(CellRef cell) const
+bool SheetModel::isFormula(CellRef cell) const
 {
-    const auto found = cells_.constFind(cell);
-    return found == cells_.cend() ? TextOrigin::Data : found->origin;
+    return formulaCells_.contains(cell);
 }
 
 CellStyle SheetModel::style(CellRef cell) const
@@ -259,7 +264,7 @@ CellValue SheetModel::value(CellRef cell) const
     const QString content = text(cell);
     if (content.isEmpty())
         return {};
-    if (isFormula(content))
+    if (isFormula(cell))
         return evaluateFormulaCell(cell);
     if (const std::optional<double> number = sheet_formula::parseNumber(content))
         return CellValue::ofNumber(*number);
@@ -274,8 +279,10 @@ CellValue SheetModel::evaluateFormulaCell(CellRef cell) const
     if (evaluating_.contains(cell))
         return CellValue::ofError(QString::fromLatin1(sheet_formula::kReferenceError));
     evaluating_.append(cell);
-    const CellValue result = sheet_formula::evaluate(QStringView(text(cell)).sliced(1),
-                                                     [this](CellRef referenced) { return value(referenced); });
+    // Cells beyond the rows in use are empty: a range reaching past them reads no more than the sheet holds.
+    const CellRect used{0, 0, kSheetColumnCount - 1, std::max(rows_ - 1, 0)};
+    const CellValue result = sheet_formula::evaluate(
+        QStringView(text(cell)).sliced(1), [this](CellRef referenced) { return value(referenced); }, used);
     evaluating_.removeLast();
     formulaValues_.insert(cell, result);
     return result;

@@ -18,9 +18,6 @@ enum class HorizontalAlignment { General, Left, Center, Right };
 
 enum class Edge { Left = 0, Top = 1, Right = 2, Bottom = 3 };
 
-// Where a cell's text came from: a data file, or the program itself (its titles and formulas).
-enum class TextOrigin { Data, Program };
-
 // The columns a cell's text is drawn over: its own (a merged range counts as one
 // cell) and the empty cells beside it that it flows into, as a spreadsheet draws
 // it. Clipped: the text is wider than all of them.
@@ -68,9 +65,11 @@ public:
     // fitColumnWidth go back to what they were: the next municipality's texts may need less.
     void clearAll();
 
-    // Number text shows as a number in the cell's format, text starting "="
-    // is a formula, other text shows as it is.
-    void setText(CellRef cell, const QString& text, TextOrigin origin = TextOrigin::Data);
+    // Number text shows as a number in the cell's format, any other text as it is, whatever
+    // its first character: data is never evaluated.
+    void setText(CellRef cell, const QString& text);
+    // One of the program's own formulas, "=" included; the only way a cell becomes one.
+    void setFormula(CellRef cell, const QString& formula);
     void setBold(CellRef cell);
     void setFontSize(CellRef cell, int points);
     void setFontColour(CellRef cell, int paletteIndex);
@@ -99,7 +98,7 @@ public:
     QString copyHtml(CellRect rect) const;
 
     QString text(CellRef cell) const;
-    TextOrigin textOrigin(CellRef cell) const;
+    bool isFormula(CellRef cell) const;
     CellStyle style(CellRef cell) const;
     CellValue value(CellRef cell) const;
     QString displayText(CellRef cell) const;
@@ -162,13 +161,13 @@ private:
     struct Cell {
         QString text;
         CellStyle style;
-        TextOrigin origin = TextOrigin::Data;
     };
 
     Cell& cellAt(CellRef cell);
     template <class Change>
     void changeStyle(CellRef cell, Change change);
     void cellChanged(CellRef cell);
+    void write(CellRef cell, const QString& text, bool formula);
     bool holdsNothing(int column, int top, int bottom) const;
     void growTo(int row); // the sheet gets rows up to this one
     CellValue evaluateFormulaCell(CellRef cell) const;

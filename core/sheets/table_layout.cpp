@@ -27,6 +27,7 @@ QString contentText(const Content& content, const Sources& sources)
     case Source::None:
         return {};
     case Source::Text:
+    case Source::Formula:
         return QString::fromUtf8(content.text);
     case Source::TitleField:
         if (!sources.titles)
@@ -69,9 +70,10 @@ void write(SheetModel& sheet, int firstRow, std::span<const Cell> plan, const So
 {
     for (const Cell& planned : plan) {
         const CellRef cell{planned.column, firstRow + planned.row};
-        if (planned.content.source != Source::None)
-            sheet.setText(cell, contentText(planned.content, sources),
-                          planned.content.source == Source::Text ? TextOrigin::Program : TextOrigin::Data);
+        if (planned.content.source == Source::Formula)
+            sheet.setFormula(cell, contentText(planned.content, sources));
+        else if (planned.content.source != Source::None)
+            sheet.setText(cell, contentText(planned.content, sources));
         if (planned.content.source == Source::Field && !sources.fileName.isEmpty())
             if (const RecordField* field = recordFieldAt(sources.fileName, fieldIndex(planned.content, sources)))
                 sheet.noteDataField(cell, {field->id, sources.itemRecord ? itemKeyOf((*sources.record)[0]) : QString()});

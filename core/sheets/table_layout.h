@@ -10,7 +10,7 @@
 // style) at the top of each table's file, which write() puts into a sheet.
 namespace table_layout {
 
-enum class Source { None, Text, TitleField, Field, MunicipalityTitle };
+enum class Source { None, Text, Formula, TitleField, Field, MunicipalityTitle };
 
 struct Content {
     Source source = Source::None;
@@ -21,6 +21,8 @@ struct Content {
 
 constexpr Content none() { return {}; }
 constexpr Content text(const char* utf8) { return {Source::Text, 0, utf8}; }
+// One of the program's formulas, "=" included; no other content becomes one.
+constexpr Content formula(const char* utf8) { return {Source::Formula, 0, utf8}; }
 // A field of the title record.
 constexpr Content titleField(int k) { return {Source::TitleField, k, nullptr}; }
 // A field of the record the rows show: the municipality's, or an item's.

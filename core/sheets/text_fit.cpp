@@ -48,11 +48,27 @@ QList<CellRef> textCells(const SheetModel& sheet)
     return cells;
 }
 
+// A filled cell is a coloured band or box: its text may not run out of it over the blank cells beside.
+bool boxed(const SheetModel& sheet, CellRef cell)
+{
+    return sheet.style(cell).fill >= 0;
+}
+
+// Widening one column of a merge would stretch the table under it: a long heading, or a boxed
+// text over several columns, takes a taller row instead.
 bool wrapsInstead(const SheetModel& sheet, CellRef cell)
 {
     const CellRect own = ownRect(sheet, cell);
-    return own.right - own.left >= 2 && sheet.shownAlignment(cell) == HorizontalAlignment::Center &&
-           sheet.displayText(cell).contains(u' ');
+    const bool heading = own.right - own.left >= 2 && sheet.shownAlignment(cell) == HorizontalAlignment::Center;
+    const bool boxedMerge = own.right > own.left && boxed(sheet, cell);
+    return (heading || boxedMerge) && sheet.displayText(cell).contains(u' ');
+}
+
+bool shownWhole(const SheetModel& sheet, CellRef cell, int needed)
+{
+    if (boxed(sheet, cell))
+        return needed <= sheetPixelSize(sheet, ownRect(sheet, cell)).width();
+    return !sheet.textSpan(cell, needed - 2 * SheetModel::kTextMargin).clipped;
 }
 
 int neededWidth(const SheetModel& sheet, CellRef cell)
@@ -110,7 +126,7 @@ void fitSheetTexts(SheetModel& sheet)
                 continue;
             }
             const int needed = neededWidth(sheet, cell);
-            if (!sheet.textSpan(cell, needed - 2 * SheetModel::kTextMargin).clipped)
+            if (shownWhole(sheet, cell, needed))
                 continue;
             if (wrapsInstead(sheet, cell)) {
                 sheet.setWordBreak(cell);

@@ -177,18 +177,27 @@ TEST_F(MapWindow, DetailLayersFollowTheScaleAtEveryRedraw)
     }
 }
 
-TEST_F(MapWindow, IdentifyWritesTheNameUnderThePointerForOnePress)
+// A data folder of four municipalities: the selector lists those four, and identify selects the one
+// under the pointer, by its code, for one press; the lake and the land outside select nothing.
+TEST_F(MapWindow, IdentifySelectsTheMunicipalityUnderThePointerForOnePress)
 {
+    QComboBox* selector = window_->mapPanel()->cxComboBox1;
+    QStringList listed;
+    for (int i = 0; i < selector->count(); ++i)
+        listed << selector->itemText(i);
+    EXPECT_EQ(listed, (QStringList{"Acentuado", fixture::QuotedName, fixture::LaPazName, "Riberalta"}));
+
     const struct {
         const char* what;
         Qt::MouseButton button;
         double x, y;
         QString selector;
+        const char* code;
     } cases[] = {
-        {"a municipality", Qt::LeftButton, 2, 8, fixture::LaPazName},
-        {"the lake in its hole", Qt::RightButton, 5, 5.5, fixture::LakeName},
-        {"outside every polygon", Qt::LeftButton, 15, 18, fixture::LakeName},
-        {"a name with quotes", Qt::MiddleButton, 25, 2, fixture::QuotedName},
+        {"a municipality", Qt::LeftButton, 2, 8, fixture::LaPazName, "020101"},
+        {"the lake in its hole", Qt::RightButton, 5, 5.5, fixture::LaPazName, "020101"},
+        {"outside every polygon", Qt::LeftButton, 15, 18, fixture::LaPazName, "020101"},
+        {"a name with quotes", Qt::MiddleButton, 25, 2, fixture::QuotedName, "050102"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,18 +205,19 @@ TEST_F(MapWindow, IdentifyWritesTheNameUnderThePointerForOnePress)
         sendMouse(*map(), QEvent::MouseButtonRelease, {1, 1}, Qt::LeftButton);
         EXPECT_EQ(map()->MousePointer(), PointerMode::Identify);
         click(c.button, pixelOf(c.x, c.y));
-        EXPECT_EQ(window_->mapPanel()->cxComboBox1->currentText(), c.selector);
+        EXPECT_EQ(selector->currentText(), c.selector);
+        EXPECT_EQ(window_->currentMunicipalityCode(), c.code);
         EXPECT_EQ(map()->MousePointer(), PointerMode::Pan);
     }
 
     window_->mapPanel()->cxButton7->click();
     EXPECT_EQ(map()->MousePointer(), PointerMode::Identify);
     click(Qt::LeftButton, pixelOf(2, 15));
-    EXPECT_EQ(window_->mapPanel()->cxComboBox1->currentText(), "Riberalta");
+    EXPECT_EQ(selector->currentText(), "Riberalta");
+    EXPECT_EQ(window_->currentMunicipalityCode(), "080201");
 
     click(Qt::LeftButton, pixelOf(2, 8));
-    EXPECT_EQ(window_->mapPanel()->cxComboBox1->currentText(), "Riberalta")
-        << "a plain click pans, it never identifies";
+    EXPECT_EQ(window_->currentMunicipalityCode(), "080201") << "a plain click pans, it never identifies";
 }
 
 TEST_F(MapWindow, APressInPanModeDragsTheMapAndKeepsTheTrackBar)

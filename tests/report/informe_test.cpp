@@ -1,6 +1,7 @@
 // ruvel-informe on the bundled sample data: the workbooks it writes and its exit statuses.
 #include "tools/informe/progress_bar.h"
 #include "tests/report/workbook_reader.h"
+#include "tests/map/shapefile_fixture.h"
 #include "tests/sheets/record_fixture.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,24 @@ TEST(Informe, AFolderWithoutTheSampleMarkerWritesWorkbooksWithoutTheNote)
     const QJsonObject rankingCells = readWorkbookBack(ranking)[0].toObject()["cells"].toObject();
     EXPECT_EQ(rankingCells["A4"].toObject()["value"].toString(), QString()) << "no note between the filter and the table";
     EXPECT_EQ(rankingCells["A5"].toObject()["value"].toString(), QString::fromUtf8("Posición"));
+}
+
+// "--todos" means the municipalities of the data folder's own map, here four of them.
+TEST(Informe, AllIsTheMunicipalitiesOfTheDataFoldersMap)
+{
+    QTemporaryDir data;
+    QDir(data.path()).mkdir("bases");
+    const QDir bases(kDataFolder + "/bases");
+    for (const QString& file : bases.entryList({"*.verid"}, QDir::Files))
+        ASSERT_TRUE(QFile::link(bases.filePath(file), data.filePath("bases/" + file)));
+    fixture::writeMiniBolivia(data.filePath("bases"));
+
+    QTemporaryDir out;
+    const InformeRun run = informe({"--datos", data.path(), "--salida", out.path(), "--todos"});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_EQ(QDir(out.path()).entryList({"*.xlsx"}, QDir::Files, QDir::Name),
+              (QStringList{"020101 " + fixture::LaPazName + ".xlsx", "050101 Acentuado.xlsx",
+                           "050102 " + fixture::QuotedName + ".xlsx", "080201 Riberalta.xlsx"}));
 }
 
 // A head-count file whose title record stops after the goats: the llamas' field is named, the goats' still read.

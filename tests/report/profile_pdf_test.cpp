@@ -68,12 +68,12 @@ TEST(ProfilePdf, HoldsThePlaceEveryTableAndEverySourceOnPagesThatAreNotBlank)
     ASSERT_EQ(informe.status, 0) << informe.output.toStdString();
     const QString pdf = out.filePath(QStringLiteral("010101 Sucre.pdf"));
 
-    // Page 1, the five tabs with tables (livestock's tables take two pages), the charts.
-    EXPECT_EQ(pageCount(pdf), 8);
+    // Page 1, the five tabs with tables (livestock's and risk's tables take two pages each), the charts.
+    EXPECT_EQ(pageCount(pdf), 9);
     const QString text = textOf(pdf);
     for (const char* expected : {
              "Perfil municipal de gestión del riesgo agropecuario", "Sucre", "Código INE: 010101", "Chuquisaca",
-             "Oropeza", "km²", "Cifras principales", "2.849 ha", "126.406 cabezas", "Página 1 de 8", "Página 8 de 8",
+             "Oropeza", "km²", "Cifras principales", "2.849 ha", "126.406 cabezas", "Página 1 de 9", "Página 9 de 9",
              // table titles
              "Producción Agrícola", "Municipio Sucre", "TOTAL DE CABEZAS DE GANADO:", "PRODUCCIÓN DE CARNE",
              "PRODUCCIÓN DE LECHE", "PRODUCCIÓN DE HUEVO", "PRODUCCIÓN DE CUERO", "PRODUCCIÓN DE FIBRA",

@@ -27,6 +27,7 @@ def describe(path):
                 cells[cell.coordinate] = {
                     "value": cached[cell.coordinate].value,
                     "formula": cell.value if cell.data_type == "f" else None,
+                    "type": cell.data_type,
                     "bold": bool(font.b),
                     "size": font.sz,
                     "font": font.name,

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -134,6 +136,46 @@ TEST(SheetPainter, UsedRectHoldsFlowingTextsAndSizeSkipsHiddenColumns)
     sheet.setRowHeight(4, 35);
     EXPECT_EQ(sheetPixelSize(sheet, {2, 3, 4, 4}),
               QSize(2 * SheetModel::kDefaultColumnWidth, SheetModel::kDefaultRowHeight + 35));
+}
+
+TEST(SheetPainter, WrappedTextsShowWholeInsideTheirCell)
+{
+    const auto paintedCell = [](const QString& text, int width, int height, bool wordBreak) {
+        SheetModel sheet;
+        sheet.setColumnWidth(0, width);
+        sheet.setRowHeight(0, height);
+        sheet.setText({0, 0}, text);
+        if (wordBreak)
+            sheet.setWordBreak({0, 0});
+        return painted(sheet, {0, 0, 0, 0});
+    };
+    QImage device(1, 1, QImage::Format_RGB32);
+    const QString source = QStringLiteral("FUENTE:  Sorbel, 2011");
+    const int sourceWidth = qCeil(QFontMetricsF(sheetFont({}, device), &device).horizontalAdvance(source));
+
+    struct Case {
+        const char* what;
+        QString text;
+        int width;
+        int height;
+        double leastShare; // of the ink the text has on one line at its own size
+    };
+    const Case cases[] = {
+        {"an address no line holds, in a tall cell: broken over lines at its own size",
+         QStringLiteral("alcaldiadecuchumuela@example.org"), 60, 90, 0.6},
+        {"a source line a little too wide for its one-line row: set smaller on one line", source,
+         sourceWidth * 9 / 10 + 2 * SheetModel::kTextMargin, SheetModel::kDefaultRowHeight, 0.7},
+    };
+    for (const Case& c : cases) {
+        const int wholeInk = darkPixels(paintedCell(c.text, 240, 80, false), QRect(at(0, 0), at(240, 80)));
+        const QImage image = paintedCell(c.text, c.width, c.height, true);
+        const int ink = darkPixels(image, QRect(at(0, 0), at(c.width, c.height) - QPoint(1, 1)));
+        EXPECT_GT(ink, wholeInk * c.leastShare) << c.what;
+        // A text cut off at the cell's sides would be drawn up to them, over its margins.
+        const QRect inside(at(SheetModel::kTextMargin - 1, 2),
+                           at(c.width - SheetModel::kTextMargin + 1, c.height - 2) - QPoint(1, 1));
+        EXPECT_EQ(ink - darkPixels(image, inside), 0) << c.what;
+    }
 }
 
 } // namespace

@@ -46,7 +46,9 @@ QString cutText(const SheetModel& sheet, CellRef cell)
         return {};
     }
     const int width = qCeil(metrics.horizontalAdvance(text));
-    if (sheet.textSpan(cell, width).clipped)
+    // A filled cell is a coloured band or box: its text may not run over the blank cells beside it.
+    const bool boxed = style.fill >= 0;
+    if (boxed ? width > room : sheet.textSpan(cell, width).clipped)
         return QStringLiteral("«%1» is %2 pixels wide in %3").arg(text).arg(width).arg(room);
     return {};
 }
@@ -56,7 +58,7 @@ TEST(TextFit, EveryTextOfEveryTableOfSampleMunicipalitiesShowsWhole)
     QStringList cut;
     QSet<QString> checked;
     const QStringList codes = {QStringLiteral("010101"), QStringLiteral("020101"), QStringLiteral("050101"),
-                               QStringLiteral("070101")};
+                               QStringLiteral("070101"), QStringLiteral("031405")};
     for (const QString& code : codes) {
         HeadlessPanels panels(kDataFolder, code, QStringLiteral("Sucre"));
         PanelLoader(panels).runOrThrow();
@@ -78,7 +80,9 @@ TEST(TextFit, EveryTextOfEveryTableOfSampleMunicipalitiesShowsWhole)
     for (const char* named : {"Peso vivo promedio (kg)", "TUBÉRCULOS Y RAÍCES", "FUENTE:  Sorbel, 2011",
                               "alcaldia.010101@example.org", "FUENTE:  Instituto Nacional de Estadística de Bolivia, 2011",
                               "SERIE HISTÓRICA, DECRETOS SUPREMOS DE EMERGENCIAS Y DESASTRES QUE INVOLUCRAN AL "
-                              "MUNICIPIO DESDE EL 2006 AL 2010"})
+                              "MUNICIPIO DESDE EL 2006 AL 2010",
+                              "FUENTE:  Ministerio de Economía y Finanzas Públicas, 2010",
+                              "Alcaldía de Cuchumuela (Villa Gualberto Villarroel)"})
         EXPECT_TRUE(checked.contains(QString::fromUtf8(named))) << named;
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut texts:\n" << cut.join('\n').toStdString();
 }
@@ -118,6 +122,38 @@ TEST(TextFit, WidensBlockedTextsWrapsLongHeadingsAndForgetsBothOnClear)
     EXPECT_EQ(sheet.columnWidth(1), 60);
     EXPECT_EQ(sheet.columnWidth(2), SheetModel::kDefaultColumnWidth);
     EXPECT_EQ(sheet.rowHeight(6), SheetModel::kDefaultRowHeight);
+}
+
+TEST(TextFit, KeepsTheTextsOfFilledCellsInsideTheirBoxes)
+{
+    SheetModel sheet;
+    // A source line in a coloured merge over two columns, with blank columns beside it to run into.
+    const QString source = QStringLiteral("FUENTE:  Ministerio de Economía y Finanzas Públicas, 2010");
+    sheet.setText({1, 1}, source);
+    sheet.setBold({1, 1});
+    sheet.setFill({1, 1}, 34);
+    sheet.merge({1, 1, 2, 1});
+    // A source line in a coloured cell of its own.
+    sheet.setColumnWidth(4, 60);
+    sheet.setText({4, 3}, QStringLiteral("FUENTE:  Sorbel, 2011"));
+    sheet.setFill({4, 3}, 42);
+
+    ASSERT_GT(gridMetrics({.bold = true}).horizontalAdvance(source), sheetPixelSize(sheet, {1, 1, 2, 1}).width());
+    ASSERT_NE(cutText(sheet, {1, 1}), QString());
+    ASSERT_NE(cutText(sheet, {4, 3}), QString());
+    fitSheetTexts(sheet);
+
+    EXPECT_EQ(cutText(sheet, {1, 1}), QString());
+    EXPECT_EQ(cutText(sheet, {4, 3}), QString());
+    // The merge wraps onto a taller row: the columns of the table under it stay as they were.
+    EXPECT_TRUE(sheet.style({1, 1}).wordBreak);
+    EXPECT_EQ(sheet.columnWidth(1), SheetModel::kDefaultColumnWidth);
+    EXPECT_EQ(sheet.columnWidth(2), SheetModel::kDefaultColumnWidth);
+    EXPECT_GT(sheet.rowHeight(1), SheetModel::kDefaultRowHeight);
+    // The single cell is widened.
+    EXPECT_FALSE(sheet.style({4, 3}).wordBreak);
+    EXPECT_GT(sheet.columnWidth(4), 60);
+    EXPECT_EQ(sheet.rowHeight(3), SheetModel::kDefaultRowHeight);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST(WorkbookWriter, KeepsTheSheetsLook)
     sheet.setText({1, 2}, QStringLiteral("1234.5"));
     sheet.setNumberFormat({1, 2}, NumberFormat::TwoDecimals);
     sheet.setText({2, 2}, QStringLiteral("7"));
-    sheet.setText({3, 2}, QStringLiteral("=B3+C3"));
+    sheet.setFormula({3, 2}, QStringLiteral("=B3+C3"));
     sheet.setNumberFormat({3, 2}, NumberFormat::WholeNumber);
     sheet.recalculate();
     sheet.setText({1, 3}, QStringLiteral("FUENTE:  Ejemplo"));
@@ -79,21 +79,26 @@ TEST(WorkbookWriter, KeepsTheSheetsLook)
     EXPECT_EQ(page["title_rows"].toString(), "$2:$2");
 }
 
-TEST(WorkbookWriter, DataFormulasTheSheetCannotComputeStayText)
+TEST(WorkbookWriter, OnlyTheProgramsFormulasGoOutAsFormulas)
 {
     SheetModel sheet;
     sheet.setText({1, 1}, QStringLiteral("=HYPERLINK(\"http://example.org\",\"x\")"));
     sheet.setText({2, 1}, QStringLiteral("=cmd|' /C calc'!A0"));
     sheet.setText({3, 1}, QStringLiteral("=SUM(B1:B1)"));
+    sheet.setFormula({4, 1}, QStringLiteral("=SUM(B1:B1)"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("libro.xlsx"));
     writeWorkbook(path, {{QStringLiteral("Hoja"), &sheet}});
 
     const QJsonObject cells = readWorkbookBack(path)[0].toObject()["cells"].toObject();
-    EXPECT_TRUE(cells["B2"].toObject()["formula"].isNull());
+    for (const char* text : {"B2", "C2", "D2"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(cells[text].toObject()["formula"].isNull());
+        EXPECT_EQ(cells[text].toObject()["type"].toString(), "s");
+    }
     EXPECT_EQ(cells["B2"].toObject()["value"].toString(), "=HYPERLINK(\"http://example.org\",\"x\")");
-    EXPECT_TRUE(cells["C2"].toObject()["formula"].isNull());
-    EXPECT_EQ(cells["D2"].toObject()["formula"].toString(), "=SUM(B1:B1)");
+    EXPECT_EQ(cells["D2"].toObject()["value"].toString(), "=SUM(B1:B1)");
+    EXPECT_EQ(cells["E2"].toObject()["formula"].toString(), "=SUM(B1:B1)");
 }
 
 TEST(WorkbookWriter, TheProgramsFormulaGoesOutAsAFormulaWhateverItsValue)

@@ -88,9 +88,9 @@ void BadInputScene::makeReadOnly(const QString& relative)
                                                              QFile::WriteUser));
 }
 
-SceneWindow::SceneWindow(const BadInputScene& scene) : scene_(scene), window_(std::make_unique<TBase>(fakePlatform()))
+SceneWindow::SceneWindow(const QString& programFolder) : window_(std::make_unique<TBase>(fakePlatform()))
 {
-    window_->setProgramFolder(scene_.program());
+    window_->setProgramFolder(programFolder);
     window_->resize(1000, 700);
 }
 

@@ -43,7 +43,8 @@ public:
 // The main window on the scene, headless, with every message box noted and closed.
 class SceneWindow {
 public:
-    explicit SceneWindow(const BadInputScene& scene);
+    explicit SceneWindow(const BadInputScene& scene) : SceneWindow(scene.program()) {}
+    explicit SceneWindow(const QString& programFolder);
     // Shows the window: its first showing builds the map from bases/.
     void start();
     // Sets the selector's text as a pick does; when something is found, waits for the panel load.
@@ -56,7 +57,6 @@ public:
     QString agriculturalTitle() const;
 
 private:
-    const BadInputScene& scene_;
     ModalWatcher modals_;
     std::unique_ptr<TBase> window_;
 };

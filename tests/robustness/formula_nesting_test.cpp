@@ -16,7 +16,7 @@ QString nested(int depth, const QString& open, const QString& inner, const QStri
 
 CellValue evaluate(const QString& formula)
 {
-    return sheet_formula::evaluate(formula, [](CellRef) { return CellValue::ofNumber(2); });
+    return sheet_formula::evaluate(formula, [](CellRef) { return CellValue::ofNumber(2); }, {0, 0, 3, 3});
 }
 
 TEST(FormulaNesting, AsDeepAsADataFieldCanWriteStillEvaluates)
@@ -48,7 +48,7 @@ TEST(FormulaNesting, DeeperIsASyntaxErrorNotACrash)
     }
 
     SheetModel sheet;
-    sheet.setText({1, 1}, QStringLiteral("=") + nested(100000, "(", "1", ")"));
+    sheet.setFormula({1, 1}, QStringLiteral("=") + nested(100000, "(", "1", ")"));
     sheet.recalculate();
     EXPECT_EQ(sheet.displayText({1, 1}), QString::fromLatin1(sheet_formula::kSyntaxError));
 }

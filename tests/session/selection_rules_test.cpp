@@ -2,7 +2,6 @@
 #include "core/map/map_model.h"
 #include "core/session/ficha_ine.h"
 #include "core/session/municipality_session.h"
-#include "core/session/zoom_level.h"
 #include "tests/map/shapefile_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,25 +12,6 @@
 
 
 namespace {
-
-TEST(ZoomLevel, ChoosesTheFirstMatchingRow)
-{
-    const struct {
-        double r;
-        int position;
-    } cases[] = {
-        {312.0, 4},   {312.61, 5},   {10, 0},     {156.35, 4},  {4999.99, 8}, {2500.0, 8},
-        {2499.99, 7}, {39.07, 1},    {19.536, 1}, {19.535, 0},  {0.001, 0},
-        // Gaps between rows go to the nearer row; above the first row is still the first row's level.
-        {312.601, 4}, {312.604, 5},  {78.16, 2},  {78.2, 3},    {39.071, 1},  {39.074, 2},
-        {5000, 8},    {250000.0, 8},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(zoomLevelFor(c.r, 10000.0), c.position) << "r = " << c.r;
-    // Only the ratio counts: the same r from other heights.
-    EXPECT_EQ(zoomLevelFor(0.3126, 10.0), 4);
-    EXPECT_EQ(zoomLevelFor(0.0, 10.0), 0);
-}
 
 TEST(FichaIne, TenCodesHaveNoSheet)
 {
@@ -46,7 +26,7 @@ TEST(FichaIne, TenCodesHaveNoSheet)
 
 namespace {
 
-// Four municipalities on a map 100 units high, sized for known zoom levels.
+// Four municipalities and a lake (no code) on a map 100 units high.
 class MunicipalitySessionTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -60,6 +40,7 @@ protected:
                                     {{"Potosi", "Pequeño", "050101", "", ""},
                                      "POLYGON((30 90,30 90.1,30.1 90.1,30.1 90,30 90))"},
                                     {{"Beni", "Alto", "080201", "", ""}, "POLYGON((40 0,40 100,50 100,50 0,40 0))"},
+                                    {{"LAGO", "Lago", "", "", ""}, "POLYGON((60 0,60 10,70 10,70 0,60 0))"},
                                 });
         DataConnection connection;
         connection.setDatabase(folder_.path());
@@ -73,40 +54,56 @@ protected:
     MapModel map_;
 };
 
-TEST_F(MunicipalitySessionTest, NamesGiveTheirCodeZoomLevelAndFichaIne)
+// A code, an exact name or a map point leads to one municipality; anything else, and the lake, to none.
+TEST_F(MunicipalitySessionTest, CodesNamesAndPointsLeadToTheirMunicipality)
 {
     const struct {
-        QString name;
-        bool found;
-        int zoomLevel;
+        const char* asked;
+        bool byName;
+        const char* code; // "" for none
         bool fichaIne;
-        QString code;
     } cases[] = {
-        {"Grande", true, 8, true, "070101"},
-        {"Huarina", true, 4, false, "020203"},
-        {"Pequeño", true, 0, true, "050101"},
-        {"Alto", true, 8, true, "080201"},
-        {"pequeño", false, 0, false, ""},
-        {"Pequeno", false, 0, false, ""},
-        {"Huarina ", false, 0, false, ""},
-        {"x' OR '1'='1", false, 0, false, ""},
-        {"", false, 0, false, ""},
+        {"070101", false, "070101", true},
+        {"020203", false, "020203", false},
+        {"Pequeño", true, "050101", true},
+        {"Alto", true, "080201", true},
+        {"pequeño", true, "", false},
+        {"Huarina ", true, "", false},
+        {"x' OR '1'='1", true, "", false},
+        {"", true, "", false},
+        {"Lago", true, "", false},
+        {"999999", false, "", false},
+        {"07010", false, "", false},
+        {"070101 ", false, "", false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
         MunicipalitySession session(map_);
-        const std::optional<MunicipalityChoice> choice = session.select(c.name);
-        SCOPED_TRACE(c.name.toStdString());
-        ASSERT_EQ(choice.has_value(), c.found);
-        EXPECT_EQ(session.isShown(), c.found);
-        if (!c.found)
+        QSignalSpy notFound(&session, &MunicipalitySession::notFound);
+        const QString asked = QString::fromUtf8(c.asked);
+        const std::optional<MunicipalityChoice> choice = c.byName ? session.selectByName(asked) : session.select(asked);
+        const bool found = *c.code != 0;
+        ASSERT_EQ(choice.has_value(), found);
+        EXPECT_EQ(session.isShown(), found);
+        EXPECT_EQ(notFound.count(), found ? 0 : 1);
+        if (!found)
             continue;
-        EXPECT_EQ(choice->zoomLevel, c.zoomLevel);
-        EXPECT_EQ(choice->showsFichaIne, c.fichaIne);
         EXPECT_EQ(choice->code, c.code);
         EXPECT_EQ(session.code(), c.code);
+        EXPECT_EQ(session.municipalityOfCode(choice->code)->name, choice->name);
+        EXPECT_EQ(choice->showsFichaIne, c.fichaIne);
         EXPECT_EQ(choice->extent.west(), choice->polygon.extent().west());
-        EXPECT_EQ(choice->extent.height(), choice->polygon.extent().height());
     }
+
+    MunicipalitySession session(map_);
+    EXPECT_EQ(session.municipalityAt({5, 10})->code, "070101");
+    EXPECT_EQ(session.municipalityAt({45, 50})->name, "Alto");
+    EXPECT_FALSE(session.municipalityAt({65, 5})) << "the lake is no municipality";
+    EXPECT_FALSE(session.municipalityAt({90, 90}));
+    QStringList codes;
+    for (const MunicipalityEntry& municipality : session.municipalities())
+        codes << municipality.code;
+    EXPECT_EQ(codes, (QStringList{"070101", "020203", "050101", "080201"}));
 }
 
 TEST_F(MunicipalitySessionTest, TablesAreDueAfterTheCallerReturnsAndAFailedSearchHidesButKeepsTheCode)
@@ -116,13 +113,13 @@ TEST_F(MunicipalitySessionTest, TablesAreDueAfterTheCallerReturnsAndAFailedSearc
     QSignalSpy notFound(&session, &MunicipalitySession::notFound);
     QSignalSpy loads(&session, &MunicipalitySession::panelLoadDue);
 
-    ASSERT_TRUE(session.select("Huarina"));
+    ASSERT_TRUE(session.selectByName("Huarina"));
     EXPECT_EQ(selected.count(), 1);
     EXPECT_EQ(loads.count(), 0) << "the load waits for the event loop";
     QCoreApplication::processEvents();
     EXPECT_EQ(loads.count(), 1);
 
-    EXPECT_FALSE(session.select("Ninguno"));
+    EXPECT_FALSE(session.selectByName("Ninguno"));
     EXPECT_EQ(notFound.count(), 1);
     EXPECT_FALSE(session.isShown());
     EXPECT_EQ(session.code(), "020203");

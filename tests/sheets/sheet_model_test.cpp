@@ -76,6 +76,8 @@ TEST(SheetModel, ComputesFormulas)
         {"an unknown function", {}, "=AVG(A1)", "#NAME?"},
         {"a reference outside the sheet", {}, "=ZZ1+1", "#REF!"},
         {"a formula reaching itself", {}, "=D4+1", "#REF!"},
+        // Not A1:Z…: that range would hold the formula's own cell, a reference to itself.
+        {"a range to the sheet's last row", {{{0, 0}, "2"}, {{2, 5}, "3"}}, "=SUM(A1:C1048576)", "5"},
         {"an unclosed parenthesis", {}, "=(A1+2", "#ERROR!"},
         {"a dangling operator", {}, "=A1+", "#ERROR!"},
         {"nothing after the sign", {}, "=", "#ERROR!"},
@@ -85,19 +87,35 @@ TEST(SheetModel, ComputesFormulas)
         SCOPED_TRACE(c.name);
         SheetModel sheet;
         sheet.setLocale(QLocale::c());
-        for (const auto& [cell, text] : c.cells)
-            sheet.setText(cell, text);
-        sheet.setText({3, 3}, QString::fromLatin1(c.formula));
+        for (const auto& [cell, text] : c.cells) {
+            if (text.startsWith(u'='))
+                sheet.setFormula(cell, text);
+            else
+                sheet.setText(cell, text);
+        }
+        sheet.setFormula({3, 3}, QString::fromLatin1(c.formula));
         sheet.recalculate();
         EXPECT_EQ(sheet.displayText({3, 3}), QString::fromLatin1(c.shown));
     }
+}
+
+TEST(SheetFormula, ReadsARangeOnlyWhereItMeetsTheCellsHeld)
+{
+    int lookups = 0;
+    const auto lookup = [&lookups](CellRef cell) {
+        ++lookups;
+        return cell.row < 2 ? CellValue::ofNumber(1) : CellValue();
+    };
+    const CellValue total = sheet_formula::evaluate(u"SUM(A1:Z1048576, C2:C9)", lookup, {0, 0, 3, 4});
+    EXPECT_EQ(total.number, 9);
+    EXPECT_EQ(lookups, 4 * 5 + 4);
 }
 
 TEST(SheetModel, KeepsFormulasCurrentWhenTheirCellsChange)
 {
     SheetModel sheet;
     sheet.setLocale(kBolivia);
-    sheet.setText({3, 1}, QStringLiteral("=B5+C5"));
+    sheet.setFormula({3, 1}, QStringLiteral("=B5+C5"));
     sheet.setNumberFormat({3, 1}, NumberFormat::WholeNumber);
     sheet.setText({1, 4}, QStringLiteral("1500"));
     sheet.setText({2, 4}, QStringLiteral("700"));
@@ -148,7 +166,7 @@ TEST(SheetModel, GrowsItsRowsToTheCellsWrittenAndBackWhenEmptied)
     EXPECT_EQ(sheet.rowCount(), 4);
     sheet.setText({1, 1500}, QStringLiteral("- cultivo 1497"));
     EXPECT_EQ(sheet.rowCount(), 1501);
-    sheet.setText({2, 20}, QStringLiteral("=B1501"));
+    sheet.setFormula({2, 20}, QStringLiteral("=B1501"));
     EXPECT_EQ(sheet.displayText({2, 20}), QStringLiteral("- cultivo 1497"));
     sheet.merge({1, 1600, 3, 1601});
     EXPECT_EQ(sheet.rowCount(), 1602);

@@ -1,10 +1,10 @@
 #include "tests/support/wait_until.h"
+#include "core/map/municipality_directory.h"
 #include "ui/about_dialog.h"
 #include "ui/artwork.h"
 #include "ui/browser_engine_setup.h"
 #include "ui/main_window.h"
 #include "ui/map_control.h"
-#include "ui/municipality_names.h"
 #include "ui/name_completer.h"
 #include "ui/spanish_translations.h"
 #include "ui/wrapping_tab_bar.h"
@@ -24,12 +24,21 @@
 #include <QTest>
 #include <QToolButton>
 #include <QDir>
+#include <QSet>
 
 namespace {
 
 std::unique_ptr<TBase> makeWindow(Platform platform = fakePlatform())
 {
     return std::make_unique<TBase>(std::move(platform));
+}
+
+QStringList sampleNames()
+{
+    QStringList names;
+    for (const MunicipalityEntry& municipality : readMunicipalityDirectory(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER)))
+        names << municipality.name;
+    return names;
 }
 
 TEST(MainWindow, ComponentsCarryTheirNames)
@@ -72,19 +81,33 @@ TEST(MainWindow, StartsWithOnlyTheFirstTabInItsStartState)
     EXPECT_FALSE(window->mapPanel()->cxButton14->isVisibleTo(window.get()));
 }
 
-TEST(MainWindow, SelectorHoldsTheNamesInListOrder)
+// The selector lists the data folder's own municipalities, in the order of a Spanish dictionary.
+TEST(MainWindow, SelectorListsTheMapsMunicipalitiesAlphabetically)
 {
     auto window = makeWindow();
-    const QStringList names = municipalityNames();
-    ASSERT_EQ(names.size(), 337);
-    EXPECT_EQ(names.first(), "Acasio");
-    EXPECT_EQ(names.last(), "Zudañez");
-    EXPECT_TRUE(names.contains("Caiza \"D\""));
-    ASSERT_EQ(window->mapPanel()->cxComboBox1->count(), 337);
-    for (int i = 0; i < names.size(); ++i)
-        ASSERT_EQ(window->mapPanel()->cxComboBox1->itemText(i), names[i]) << i;
-    EXPECT_TRUE(window->mapPanel()->cxComboBox1->isEditable());
-    EXPECT_EQ(window->mapPanel()->cxComboBox1->toolTip(), "Buscar Municipio");
+    QComboBox* selector = window->mapPanel()->cxComboBox1;
+    EXPECT_EQ(selector->count(), 0) << "no names before the map is read";
+    window->setProgramFolder(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
+    ASSERT_TRUE(window->mapPanel()->BuildMap(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER) + QStringLiteral("/bases")));
+
+    QStringList listed;
+    for (int i = 0; i < selector->count(); ++i)
+        listed << selector->itemText(i);
+    QStringList layer = sampleNames();
+    ASSERT_EQ(listed.size(), 337);
+    EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), QSet<QString>(layer.begin(), layer.end()));
+    EXPECT_EQ(listed.first(), "Acasio");
+    EXPECT_EQ(listed.last(), "Zudañez");
+    const std::pair<const char*, const char*> inOrder[] = {
+        {"Belén de Urmiri", "Bella Flor"},    // an accent does not count
+        {"Toco", "Todos Santos"},
+        {"San Javier (Beni)", "San Javier (Santa Cruz)"},
+        {"Caiza \"D\"", "Camargo"},
+    };
+    for (const auto& [before, after] : inOrder)
+        EXPECT_LT(listed.indexOf(QString::fromUtf8(before)), listed.indexOf(QString::fromUtf8(after))) << before;
+    EXPECT_TRUE(selector->isEditable());
+    EXPECT_EQ(selector->toolTip(), "Buscar Municipio");
 }
 
 TEST(MainWindow, MapPanelCannotBeNarrowedBelow510)
@@ -128,7 +151,7 @@ TEST(NameCompleter, FoldsCaseAndAccents)
 
 TEST(NameCompleter, ConfirmedTextNamesOneListNameOrNone)
 {
-    const QStringList names = municipalityNames();
+    const QStringList names = sampleNames();
     const struct {
         const char* typed;
         TypedNameMatch::Kind kind;
