@@ -1,6 +1,7 @@
 #include "ui/map_panel.h"
 
-#include "core/indicators/indicator_reader.h"
+#include "core/indicators/indicator_set.h"
+#include "core/map/map_error.h"
 #include "core/records/municipality_code.h"
 #include "core/session/municipality_session.h"
 

@@ -14,7 +14,7 @@
 #include <optional>
 
 class BrowserWidget;
-class IndicatorReader;
+class IndicatorSet;
 class ThematicBar;
 class MapControl;
 class QComboBox;
@@ -140,8 +140,9 @@ private:
     MapRectangle workExtent_; // the extent while a zoom or pan step changes it
     WebView* webMapPage_ = nullptr; // the web map page, once loaded
     QString programFolder_;
-    std::unique_ptr<IndicatorReader> indicators_; // read on the first use of an indicator
+    IndicatorSet* indicators_ = nullptr; // the data folder's, taken on the first use of an indicator
+    QList<MunicipalityEntry> municipalities_; // the map layer's, read with it
     QHash<QString, std::optional<double>> valueOfCode_; // the coloured indicator's values
     QString valueUnit_;
-    IndicatorReader& indicators();
+    IndicatorSet& indicators();
 };

@@ -2,7 +2,7 @@
 // views and what a selection shows on them.
 #include "ui/map_panel.h"
 
-#include "core/indicators/indicator_reader.h"
+#include "core/indicators/indicator_set.h"
 #include "core/indicators/thematic_map.h"
 #include "core/report/ranking.h"
 #include "core/session/municipality_session.h"
@@ -76,7 +76,7 @@ void MapPanel::wireEvents()
     connect(thematicBar->indicatorChoice, &LazyComboBox::aboutToShowPopup, this, [this] {
         reportingErrors(this, [this] {
             if (!thematicBar->hasIndicators())
-                thematicBar->setIndicators(indicators().catalogue());
+                thematicBar->setIndicators(indicators().indicators());
         });
     });
     connect(thematicBar, &ThematicBar::changed, this, handle(&MapPanel::applyChosenColouring));
@@ -237,17 +237,19 @@ void MapPanel::showPointerReadout(int x, int y)
     pointerReadoutLabel->setText(readout);
 }
 
-IndicatorReader& MapPanel::indicators()
+IndicatorSet& MapPanel::indicators()
 {
-    if (!indicators_)
-        indicators_ = std::make_unique<IndicatorReader>(programFolder_);
+    if (!indicators_) {
+        municipalities_ = readMunicipalityDirectory(programFolder_);
+        indicators_ = &folderIndicators(programFolder_);
+    }
     return *indicators_;
 }
 
 bool MapPanel::colourBy(const QString& indicatorId)
 {
     if (!thematicBar->hasIndicators() && !indicatorId.isEmpty())
-        thematicBar->setIndicators(indicators().catalogue());
+        thematicBar->setIndicators(indicators().indicators());
     return thematicBar->choose(indicatorId);
 }
 
@@ -262,19 +264,19 @@ void MapPanel::applyChosenColouring()
         emit departmentsShown();
         return;
     }
-    IndicatorReader& reader = indicators();
-    const std::optional<Indicator> indicator = reader.find(id);
+    IndicatorSet& set = indicators();
+    const std::optional<Indicator> indicator = set.find(id);
     if (!indicator)
         return;
-    const auto& values = reader.values(*indicator);
-    const ThematicMap thematic = buildThematicMap(*indicator, reader.municipalities(), values, thematicBar->method());
-    for (qsizetype i = 0; i < reader.municipalities().size(); ++i)
-        valueOfCode_.insert(reader.municipalities()[i].code, values[std::size_t(i)]);
+    const auto values = set.values(*indicator, municipalities_);
+    const ThematicMap thematic = buildThematicMap(*indicator, municipalities_, values, thematicBar->method());
+    for (qsizetype i = 0; i < municipalities_.size(); ++i)
+        valueOfCode_.insert(municipalities_[i].code, values[std::size_t(i)]);
     valueUnit_ = indicator->unit;
     showThematicMap(mapView->model(), thematic);
     mapView->setLegend(thematic);
     mapView->refresh();
-    emit indicatorShown(*indicator, rankMunicipalities(*indicator, reader.municipalities(), values));
+    emit indicatorShown(*indicator, rankMunicipalities(*indicator, municipalities_, values));
 }
 
 // Every button acts alike. Identify lasts one press: found or not, the map goes back to pan mode.

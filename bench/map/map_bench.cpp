@@ -1,7 +1,7 @@
 // Drawing the municipality map at 1200 x 900 as the program draws it: detail layers by scale,
 // the selected municipality's outline, labels, through the control's own redraw. Needs the
 // sample data generated into the build folder.
-#include "core/indicators/indicator_reader.h"
+#include "core/indicators/indicator_set.h"
 #include "core/indicators/thematic_map.h"
 #include "core/map/data_connection.h"
 #include "core/map/layer_names.h"
@@ -121,9 +121,12 @@ void BM_ThematicRedraw(benchmark::State& state)
     if (!haveData(state))
         return;
     ProgramMap program;
-    IndicatorReader reader(QFileInfo(kDataFolder).path());
-    const Indicator indicator = *reader.find(QStringLiteral("eventos_extremos"));
-    showThematicMap(program.map.model(), buildThematicMap(indicator, reader.municipalities(), reader.values(indicator),
+    const QString folder = QFileInfo(kDataFolder).path();
+    IndicatorSet& indicators = folderIndicators(folder);
+    const QList<MunicipalityEntry> municipalities = readMunicipalityDirectory(folder);
+    const Indicator indicator = *indicators.find(QStringLiteral("eventos_extremos"));
+    showThematicMap(program.map.model(), buildThematicMap(indicator, municipalities,
+                                                          indicators.values(indicator, municipalities),
                                                           ClassMethod::Quantiles));
     program.zoomTo(static_cast<int>(state.range(0)));
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 #include "core/indicators/indicator_catalogue.h"
 
+#include "core/records/record_schema.h"
 #include "core/text/text_folding.h"
 
 #include <QFile>
@@ -12,11 +13,6 @@ namespace {
 const char kCatalogue[] = ":/indicators/indicadores.csv";
 const int kColumns = 10;
 
-int sheetColumn(const QString& letter)
-{
-    return letter.size() == 1 && letter[0] >= u'A' && letter[0] <= u'Z' ? letter[0].unicode() - u'A' : -1;
-}
-
 Indicator parseLine(const QString& line)
 {
     const QStringList parts = line.split(QLatin1Char(';'));
@@ -28,20 +24,16 @@ Indicator parseLine(const QString& line)
     indicator.unit = parts[2];
     indicator.tab = parts[3];
     indicator.fileName = parts[4];
-    indicator.label = parts[5];
-    if (parts[6] == QLatin1String("abajo")) {
-        indicator.place = ValuePlace::Below;
-    } else {
-        indicator.column = sheetColumn(parts[6]);
-        if (indicator.column < 0)
-            throw std::runtime_error("indicator catalogue: no column " + parts[6].toStdString());
-    }
+    indicator.field = parts[5];
+    indicator.item = parts[6];
+    if (!recordField(indicator.fileName, indicator.field))
+        throw std::runtime_error("indicator catalogue: " + indicator.id.toStdString() + " reads no field of the record schema");
     indicator.source = parts[7];
     indicator.hasTotal = parts[8] == QLatin1String("si");
     if (parts[9] == QLatin1String("0"))
-        indicator.missingRowIsZero = true;
+        indicator.missingItemIsZero = true;
     else if (parts[9] != QLatin1String("s/d"))
-        throw std::runtime_error("indicator catalogue: a row's absence is \"0\" or \"s/d\", not " + parts[9].toStdString());
+        throw std::runtime_error("indicator catalogue: an item's absence is \"0\" or \"s/d\", not " + parts[9].toStdString());
     return indicator;
 }
 
@@ -65,14 +57,12 @@ const QList<Indicator>& indicatorCatalogue()
     return catalogue;
 }
 
-Indicator fromTemplate(const Indicator& templ, const QString& label)
+Indicator fromTemplate(const Indicator& templ, const QString& name)
 {
-    const QString prefix = templ.label.chopped(1);
-    const QString name = label.mid(prefix.size()).trimmed();
     Indicator indicator = templ;
     indicator.id = templ.id + QLatin1Char(':') + foldForSearch(name).replace(QLatin1Char(' '), QLatin1Char('_'));
     indicator.title = templ.title.arg(name);
-    indicator.label = label;
+    indicator.item = templ.templatePrefix() + name;
     return indicator;
 }
 

@@ -1,5 +1,6 @@
 #include "core/pages/offline_fact_sheet.h"
 
+#include "core/indicators/indicator_set.h"
 #include "core/records/data_folder.h"
 #include "core/text/number_text.h"
 
@@ -78,7 +79,7 @@ QString figureRows(const QList<SummaryFigure>& figures, const QLocale& locale)
     QString rows;
     for (const SummaryFigure& figure : figures) {
         QString cell = QStringLiteral(R"(<span class="value">%1</span>)")
-                           .arg(escaped(figureText(locale, figure.value, figure.indicator.unit)));
+                           .arg(escaped(figureText(locale, figure)));
         if (!figure.largest.isEmpty()) {
             cell += QStringLiteral(R"(<br><span class="parts">Principales cultivos: %1</span>)")
                         .arg(escaped(largestPartsText(locale, figure)));
@@ -94,7 +95,7 @@ QString figureRows(const QList<SummaryFigure>& figures, const QLocale& locale)
 OfflineFactSheet gatherOfflineFactSheet(const QString& programFolder, const MunicipalityEntry& municipality,
                                         const QUrl& webAddress)
 {
-    OfflineFactSheet sheet{municipality, std::nullopt, {}, summarizeMunicipality(programFolder, municipality.code),
+    OfflineFactSheet sheet{municipality, std::nullopt, {}, summarizeMunicipality(folderIndicators(programFolder), municipality.code),
                            webAddress, isSampleDataFolder(programFolder)};
     if (MunicipalityAtlas* atlas = sharedMunicipalityAtlas(programFolder)) {
         sheet.place = atlas->place(municipality.code);

@@ -1,5 +1,6 @@
 #include "core/records/record_file.h"
 
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -10,12 +11,21 @@ namespace {
 const char kBlockStart[] = "MUNICIPIO";
 const char kSubItemMark[] = "- ";
 
-QByteArrayView field(QByteArrayView record, int k)
+} // namespace
+
+QByteArrayView recordFieldBytes(QByteArrayView record, int k)
 {
     const QByteArrayView slot = record.sliced(k * kRecordFieldSize, kRecordFieldSize);
     // A length beyond the field's 128 bytes never reads past the field.
     const int length = std::min<int>(quint8(slot[0]), kRecordFieldSize - 1);
     return slot.sliced(1, length);
+}
+
+namespace {
+
+QByteArrayView field(QByteArrayView record, int k)
+{
+    return recordFieldBytes(record, k);
 }
 
 int countField(QByteArrayView text, const char* what)
@@ -124,19 +134,49 @@ std::optional<int> RecordFile::FindMunicipalityRecord(const QString& code)
 
 void RecordFile::visitKeys(const std::function<bool(int n, QByteArrayView key)>& visit)
 {
-    // Records are read a few dozen at a time: one read for many keys, in a buffer that stays in cache.
+    visitRecords(2, [&](int n, QByteArrayView record) { return visit(n, field(record, 0)); });
+}
+
+void RecordFile::visitRecords(int n, const std::function<bool(int n, QByteArrayView record)>& visit)
+{
+    // Records are read a few dozen at a time: one read for many records, in a buffer that stays in cache.
     constexpr int kRecordsPerRead = 32;
-    for (int n = 2; n < recordCount_;) {
+    n = std::max(n, 0);
+    while (n < recordCount_) {
         const int asked = std::min(kRecordsPerRead, recordCount_ - n);
         const int got = readRecords(n, asked);
         const QByteArrayView records(buffer_);
         for (int i = 0; i < got; ++i)
-            if (!visit(n + i, field(records.sliced(i * kRecordSize, kRecordSize), 0)))
+            if (!visit(n + i, records.sliced(i * kRecordSize, kRecordSize)))
                 return;
         if (got < asked)
             throwMissingRecord(n + got);
         n += got;
     }
+}
+
+void RecordFile::visitItemRecords(const QList<int>& municipalityRecords,
+                                  const std::function<void(int m, QByteArrayView record, bool category)>& visit)
+{
+    if (municipalityRecords.isEmpty())
+        return;
+    const auto [first, last] = std::minmax_element(municipalityRecords.begin(), municipalityRecords.end());
+    const QSet<int> starts(municipalityRecords.begin(), municipalityRecords.end());
+    int owner = -1;
+    visitRecords(*first, [&](int n, QByteArrayView record) {
+        if (starts.contains(n)) {
+            owner = n;
+            return true;
+        }
+        const QByteArrayView key = field(record, 0);
+        if (key.contains(QByteArrayView(kBlockStart))) {
+            owner = -1;
+            return n < *last;
+        }
+        if (owner >= 0)
+            visit(owner, record, !key.contains(QByteArrayView(kSubItemMark)));
+        return true;
+    });
 }
 
 bool RecordFile::keyHolds(int n, QByteArrayView bytes)

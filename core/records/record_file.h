@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <array>
 #include <functional>
@@ -63,6 +64,13 @@ public:
     // Visits the keys of records 2 to the record count in order, as raw Windows-1252 bytes, until
     // visit returns false. Throws RecordFileIoError when the file ends before the record count.
     void visitKeys(const std::function<bool(int n, QByteArrayView key)>& visit);
+    // Visits records from n on, up to the record count, as raw bytes, until visit returns false.
+    // Throws RecordFileIoError when the file ends before the record count.
+    void visitRecords(int n, const std::function<bool(int n, QByteArrayView record)>& visit);
+    // Visits the item records after each of the municipality records, as ReadItemRecords lists
+    // them, raw, in one pass from the first of them to the end of the last one's block.
+    void visitItemRecords(const QList<int>& municipalityRecords,
+                          const std::function<void(int m, QByteArrayView record, bool category)>& visit);
     // Whether record n's key holds the bytes; false for a record the file does not hold.
     bool keyHolds(int n, QByteArrayView bytes);
     // The item records after municipality record m, up to the next record
@@ -81,6 +89,9 @@ private:
     QByteArray buffer_;
     int recordCount_ = 0;
 };
+
+// Field k of a record's raw bytes, as stored.
+QByteArrayView recordFieldBytes(QByteArrayView record, int k);
 
 // Windows-1252 text as Unicode, every byte value included.
 QString decodeWindows1252(QByteArrayView bytes);

@@ -56,14 +56,6 @@ const SheetModel& HeadlessPanels::sheet(PanelTab tab) const
     return found->second;
 }
 
-const SheetModel* HeadlessPanels::tableSheet(const QString& fileName) const
-{
-    for (const TabEntry& entry : kTabTable)
-        if (entry.kind == TabKind::Sheet && isTabVisible(entry.tab) && sheet(entry.tab).tableRows(fileName))
-            return &sheet(entry.tab);
-    return nullptr;
-}
-
 QList<WorkbookSheet> HeadlessPanels::reportSheets() const
 {
     return ::reportSheets([this](PanelTab tab) { return isTabVisible(tab) ? &sheet(tab) : nullptr; });

@@ -29,8 +29,6 @@ public:
     bool isTabVisible(PanelTab tab) const { return visibleTabs_.contains(tab); }
     // Throws std::logic_error for a web page's tab.
     const SheetModel& sheet(PanelTab tab) const;
-    // The shown sheet that holds the record file's table; null when this load wrote none.
-    const SheetModel* tableSheet(const QString& fileName) const;
 
     // The worksheets of a report: the visible sheet tabs in the window's order, named after them.
     QList<WorkbookSheet> reportSheets() const;

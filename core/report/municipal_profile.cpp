@@ -1,5 +1,6 @@
 #include "core/report/municipal_profile.h"
 
+#include "core/indicators/indicator_set.h"
 #include "core/records/data_folder.h"
 #include "core/report/headless_panels.h"
 #include "core/report/output_file.h"
@@ -188,7 +189,7 @@ int MunicipalProfile::paint(QPagedPaintDevice& device, const QString& code)
 
     ProfileCover cover{*place, atlas_.departmentMap(*place, kDepartmentMapPixels, kDepartmentMapPixelRatio),
                        atlas_.locatorMap(*place, kLocatorPixels),
-                       summarizeTables([&panels](const QString& fileName) { return panels.tableSheet(fileName); })};
+                       summarizeMunicipality(folderIndicators(programFolder_), code)};
 
     QPainter painter;
     if (!painter.begin(&device))
@@ -220,7 +221,7 @@ int MunicipalProfile::paint(QPagedPaintDevice& device, const QString& code)
         flow.addTab(QString::fromUtf8(entry.caption), sheet, scale, entry.gridLines);
     }
 
-    const ProfileCharts charts = readProfileCharts(panels);
+    const ProfileCharts charts = readProfileCharts(folderIndicators(programFolder_), code);
     QList<const BarChart*> shownCharts;
     for (const BarChart* chart : charts.all())
         if (!chart->bars.isEmpty())

@@ -1,7 +1,6 @@
 #include "core/report/profile_chart_data.h"
 
-#include "core/indicators/indicator_cells.h"
-#include "core/report/headless_panels.h"
+#include "core/indicators/indicator_set.h"
 #include "core/text/number_text.h"
 
 namespace {
@@ -15,14 +14,19 @@ BarChart withDecimals(BarChart chart)
     return chart;
 }
 
-// One bar per indicator that the tables show a number for, named as given.
-BarChart barsOf(const HeadlessPanels& panels, const QString& title, const QList<std::pair<QString, const char*>>& bars)
+// One bar per indicator that the data gives a number for, named as given.
+BarChart barsOf(IndicatorSet& indicators, const QString& code, const QString& title,
+                const QList<std::pair<QString, const char*>>& bars)
 {
     BarChart chart{title, {}, {}, 0};
     for (const auto& [label, id] : bars) {
-        const Indicator* indicator = catalogueEntry(QString::fromLatin1(id));
-        const SheetModel* sheet = indicator ? panels.tableSheet(indicator->fileName) : nullptr;
-        const std::optional<double> value = sheet ? indicatorValue(*sheet, *indicator) : std::nullopt;
+        const std::optional<Indicator> indicator = indicators.find(QString::fromLatin1(id));
+        std::optional<double> value;
+        try {
+            value = indicator ? indicators.value(*indicator, code) : std::nullopt;
+        } catch (const std::exception&) {
+            // The cover's figures name a missing field; a chart just leaves its bar out.
+        }
         if (!value)
             continue;
         chart.unit = indicator->unit;
@@ -31,23 +35,26 @@ BarChart barsOf(const HeadlessPanels& panels, const QString& title, const QList<
     return withDecimals(chart);
 }
 
-BarChart cropAreas(const HeadlessPanels& panels)
+BarChart cropAreas(IndicatorSet& indicators, const QString& code)
 {
     BarChart chart{QStringLiteral("Superficie cultivada por cultivo"), QStringLiteral("ha"), {}, 0};
-    const Indicator* crops = catalogueEntry(QStringLiteral("superficie_cultivo"));
-    if (const SheetModel* sheet = crops ? panels.tableSheet(crops->fileName) : nullptr)
-        for (const auto& [name, area] : templateValues(*sheet, *crops))
-            chart.bars.append({name, area});
+    try {
+        if (const Indicator* crops = catalogueEntry(QStringLiteral("superficie_cultivo")))
+            for (const ItemValue& crop : indicators.itemValues(*crops, code))
+                chart.bars.append({crop.name, crop.value});
+    } catch (const std::exception&) {
+        // As barsOf.
+    }
     return withDecimals(chart);
 }
 
 } // namespace
 
-ProfileCharts readProfileCharts(const HeadlessPanels& panels)
+ProfileCharts readProfileCharts(IndicatorSet& indicators, const QString& code)
 {
     ProfileCharts charts;
-    charts.crops = cropAreas(panels);
-    charts.livestock = barsOf(panels, QStringLiteral("Cabezas de ganado por especie"),
+    charts.crops = cropAreas(indicators, code);
+    charts.livestock = barsOf(indicators, code, QStringLiteral("Cabezas de ganado por especie"),
                               {{QStringLiteral("Bovinos"), "cabezas_bovinos"},
                                {QStringLiteral("Ovinos"), "cabezas_ovinos"},
                                {QStringLiteral("Porcinos"), "cabezas_porcinos"},
@@ -56,11 +63,11 @@ ProfileCharts readProfileCharts(const HeadlessPanels& panels)
                                {QStringLiteral("Alpacas"), "cabezas_alpacas"},
                                {QStringLiteral("Equinos"), "cabezas_equinos"},
                                {QStringLiteral("Aves de corral"), "cabezas_aves"}});
-    charts.budget = barsOf(panels, QStringLiteral("Presupuesto de gestión del riesgo 2010"),
+    charts.budget = barsOf(indicators, code, QStringLiteral("Presupuesto de gestión del riesgo 2010"),
                            {{QStringLiteral("Vigente"), "presupuesto_riesgo_vigente"},
                             {QStringLiteral("Ejecutado"), "presupuesto_riesgo_ejecutado"},
                             {QStringLiteral("Saldo por ejecutar"), "saldo_riesgo"}});
-    charts.events = barsOf(panels, QStringLiteral("Eventos climáticos extremos 2002-2010 por tipo"),
+    charts.events = barsOf(indicators, code, QStringLiteral("Eventos climáticos extremos 2002-2010 por tipo"),
                            {{QStringLiteral("Sequías"), "sequias"},
                             {QStringLiteral("Heladas"), "heladas"},
                             {QStringLiteral("Granizadas"), "granizadas"},

@@ -2,11 +2,11 @@
 
 #include "core/report/profile_charts.h"
 
-class HeadlessPanels;
+class IndicatorSet;
+#include <QString>
 
-// The profile's charts, read from a municipality's loaded tables: cultivated area by crop, head
-// count by species, the risk budget, extreme events by type. A chart whose table is missing
-// has no bars.
+// The profile's charts of a municipality's indicators: cultivated area by crop, head count by
+// species, the risk budget, extreme events by type. A chart whose data is missing has no bars.
 struct ProfileCharts {
     BarChart crops;
     BarChart livestock;
@@ -15,4 +15,4 @@ struct ProfileCharts {
     QList<const BarChart*> all() const { return {&crops, &livestock, &budget, &events}; }
 };
 
-ProfileCharts readProfileCharts(const HeadlessPanels& panels);
+ProfileCharts readProfileCharts(IndicatorSet& indicators, const QString& code);

@@ -100,7 +100,7 @@ void paintProfileCover(QPainter& painter, const QRectF& body, qreal millimetre, 
         const qreal labelHeight = paragraph(painter, QRectF(body.left(), top, labelWidth - 3 * mm, 14 * mm),
                                             figure.indicator.title, font(10.5), kTextColour);
         const QRectF valueArea(body.left() + labelWidth, top, body.width() - labelWidth, 30 * mm);
-        qreal used = paragraph(painter, valueArea, figureText(locale, figure.value, figure.indicator.unit), font(12, true),
+        qreal used = paragraph(painter, valueArea, figureText(locale, figure), font(12, true),
                                kTextColour);
         if (!figure.largest.isEmpty()) {
             used += paragraph(painter, valueArea.adjusted(0, used, 0, 0),

@@ -62,10 +62,12 @@ void writeAgriculturalTable(TableContext& context)
     sheet.setFrozen(context.row, 2);
     // The totals are the file's own, not sums of the rows below.
     const Record totals = context.file.read(context.municipalityRecord);
-    write(sheet, context.row++, kTotalsRow, {.record = &totals});
+    const QString fileName = recordFileName(context);
+    write(sheet, context.row++, kTotalsRow, {.record = &totals, .fileName = fileName});
 
     for (const ItemRecord& item : context.file.ReadItemRecords(context.municipalityRecord))
-        write(sheet, context.row++, kItemRow, {.record = &item.record}, item.category ? kCategoryFill : -1);
+        write(sheet, context.row++, kItemRow, {.record = &item.record, .fileName = fileName, .itemRecord = true},
+              item.category ? kCategoryFill : -1);
 
     write(sheet, context.row, kSourceRow, {});
 }

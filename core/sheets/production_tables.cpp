@@ -77,8 +77,10 @@ void writeProductionTable(TableContext& context, const ProductionTable& table)
     write(sheet, context.row++, narrowed(kHeaderRow, table), {.titles = &titles});
 
     const std::vector<Cell> itemRow = itemRowOf(table);
+    const QString fileName = recordFileName(context);
     for (const ItemRecord& item : context.file.ReadItemRecords(context.municipalityRecord))
-        write(sheet, context.row++, itemRow, {.record = &item.record}, item.category ? kCategoryFill : -1);
+        write(sheet, context.row++, itemRow, {.record = &item.record, .fileName = fileName, .itemRecord = true},
+              item.category ? kCategoryFill : -1);
 
     write(sheet, context.row, narrowed(kSourceRow, table), {});
 }

@@ -50,6 +50,7 @@ void SheetModel::clearAll()
     cells_.clear();
     merges_.clear();
     tables_.clear();
+    dataFields_.clear();
     formulaCells_.clear();
     formulaValues_.clear();
     for (auto [column, before] : widthsBeforeFit_.asKeyValueRange()) {
@@ -505,6 +506,20 @@ void SheetModel::noteTable(const QString& fileName, int firstRow, int lastRow)
 {
     if (lastRow >= firstRow)
         tables_.append({fileName, firstRow, lastRow});
+}
+
+std::optional<SheetModel::DataField> SheetModel::dataFieldAt(CellRef cell) const
+{
+    const auto found = dataFields_.constFind(cell);
+    return found == dataFields_.cend() ? std::nullopt : std::optional<DataField>(*found);
+}
+
+QList<CellRef> SheetModel::dataFieldCells() const
+{
+    QList<CellRef> cells = dataFields_.keys();
+    std::sort(cells.begin(), cells.end(),
+              [](CellRef a, CellRef b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
+    return cells;
 }
 
 QString SheetModel::tableFileAt(int row) const

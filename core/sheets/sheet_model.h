@@ -131,6 +131,17 @@ public:
     // The rows the file's table took, first and last; nothing when it wrote none here.
     std::optional<std::pair<int, int>> tableRows(const QString& fileName) const;
 
+    // The record field a cell shows (its id in the record schema) and, for an item record's
+    // field, the item record's first field; noted by the tables, emptied with the cells.
+    struct DataField {
+        QString field;
+        QString item;
+    };
+    void noteDataField(CellRef cell, const DataField& field) { dataFields_.insert(cell, field); }
+    std::optional<DataField> dataFieldAt(CellRef cell) const;
+    // The cells with a noted field, by row then column.
+    QList<CellRef> dataFieldCells() const;
+
     // Numbers are shown in this locale; the program's by default.
     void setLocale(const QLocale& locale);
     QLocale locale() const { return locale_; }
@@ -170,6 +181,7 @@ private:
     QMap<int, std::optional<int>> heightsBeforeFit_;
     QList<CellRect> merges_;
     QList<NotedTable> tables_;
+    QHash<CellRef, DataField> dataFields_;
     QMap<int, int> columnWidths_;
     QMap<int, int> rowHeights_;
     QLocale locale_ = programLocale();

@@ -1,11 +1,25 @@
 #include "core/sheets/table_layout.h"
 
+#include "core/records/record_schema.h"
+
+#include <QFileInfo>
+
 #include <stdexcept>
 
 namespace table_layout {
 namespace {
 
 const char kTitlePrefix[] = "Municipio ";
+
+int fieldIndex(const Content& content, const Sources& sources)
+{
+    if (!content.fieldId)
+        return content.field;
+    const RecordField* field = recordField(sources.fileName, QString::fromLatin1(content.fieldId));
+    if (!field || field->isSum())
+        throw std::logic_error(std::string("plan con un campo sin lugar en el registro: ") + content.fieldId);
+    return field->index;
+}
 
 QString contentText(const Content& content, const Sources& sources)
 {
@@ -18,11 +32,11 @@ QString contentText(const Content& content, const Sources& sources)
     case Source::TitleField:
         if (!sources.titles)
             throw std::logic_error("plan sin registro de títulos");
-        return (*sources.titles)[content.field];
+        return (*sources.titles)[fieldIndex(content, sources)];
     case Source::Field:
         if (!sources.record)
             throw std::logic_error("plan sin registro");
-        return (*sources.record)[content.field];
+        return (*sources.record)[fieldIndex(content, sources)];
     case Source::MunicipalityTitle:
         return QString::fromLatin1(kTitlePrefix) + sources.municipalityName;
     }
@@ -60,6 +74,9 @@ void write(SheetModel& sheet, int firstRow, std::span<const Cell> plan, const So
             sheet.setFormula(cell, contentText(planned.content, sources));
         else if (planned.content.source != Source::None)
             sheet.setText(cell, contentText(planned.content, sources));
+        if (planned.content.source == Source::Field && !sources.fileName.isEmpty())
+            if (const RecordField* field = recordFieldAt(sources.fileName, fieldIndex(planned.content, sources)))
+                sheet.noteDataField(cell, {field->id, sources.itemRecord ? itemKeyOf((*sources.record)[0]) : QString()});
         CellStyle style = planned.style;
         if (fill >= 0)
             style.fill = fill;
@@ -81,12 +98,18 @@ void setRowHeights(SheetModel& sheet, std::span<const RowHeight> heights)
         sheet.setRowHeight(height.row, height.pixels);
 }
 
+QString recordFileName(const TableContext& context)
+{
+    return QFileInfo(context.file.path()).fileName();
+}
+
 void writeRecordTable(TableContext& context, std::span<const Cell> plan)
 {
     const Record titles = context.file.read(1);
     const Record values = context.file.read(context.municipalityRecord);
     write(context.sheet, context.row, plan,
-          {.titles = &titles, .record = &values, .municipalityName = context.municipalityName});
+          {.titles = &titles, .record = &values, .municipalityName = context.municipalityName,
+           .fileName = recordFileName(context)});
 }
 
 void writeSizedRecordTable(TableContext& context, const SizedRecordTable& table)

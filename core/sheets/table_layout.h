@@ -16,6 +16,7 @@ struct Content {
     Source source = Source::None;
     int field = 0;
     const char* text = nullptr; // UTF-8
+    const char* fieldId = nullptr; // the record schema's, in place of the index
 };
 
 constexpr Content none() { return {}; }
@@ -26,6 +27,9 @@ constexpr Content formula(const char* utf8) { return {Source::Formula, 0, utf8};
 constexpr Content titleField(int k) { return {Source::TitleField, k, nullptr}; }
 // A field of the record the rows show: the municipality's, or an item's.
 constexpr Content field(int k) { return {Source::Field, k, nullptr}; }
+// The same by the field's id in the record schema, for the file the sources name.
+constexpr Content titleField(const char* id) { return {Source::TitleField, -1, nullptr, id}; }
+constexpr Content field(const char* id) { return {Source::Field, -1, nullptr, id}; }
 // "Municipio " and the municipality's name.
 constexpr Content municipalityTitle() { return {Source::MunicipalityTitle, 0, nullptr}; }
 
@@ -52,7 +56,13 @@ struct Sources {
     const Record* titles = nullptr;
     const Record* record = nullptr;
     QString municipalityName = {};
+    // The record file, in bases/, whose fields the cells note for the schema; none noted without it.
+    QString fileName = {};
+    bool itemRecord = false;
 };
+
+// The record file a table's context reads, by its name in bases/.
+QString recordFileName(const TableContext& context);
 
 // Writes the plan with its row 0 at firstRow. A fill given here goes to every
 // cell of the plan, as category rows have it.

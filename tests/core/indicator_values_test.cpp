@@ -1,8 +1,10 @@
 #include "core/indicators/indicator_catalogue.h"
 #include "core/indicators/indicator_cells.h"
-#include "core/indicators/indicator_reader.h"
+#include "core/indicators/indicator_set.h"
+#include "core/indicators/record_file_source.h"
 #include "core/report/headless_panels.h"
 #include "core/session/panel_loader.h"
+#include "tests/core/tab_cells.h"
 #include "tests/map/shapefile_fixture.h"
 #include "tests/sheets/record_fixture.h"
 
@@ -20,13 +22,31 @@ namespace {
 
 const QString kSampleFolder = QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER "/");
 
-std::optional<double> valueOf(IndicatorReader& reader, const Indicator& indicator, const QString& code)
+const QList<MunicipalityEntry>& sampleMunicipalities()
 {
-    const auto& values = reader.values(indicator);
-    for (qsizetype i = 0; i < reader.municipalities().size(); ++i)
-        if (reader.municipalities()[i].code == code)
+    static const QList<MunicipalityEntry> directory = readMunicipalityDirectory(kSampleFolder);
+    return directory;
+}
+
+// The value for one municipality, read with all the others as the map reads it.
+std::optional<double> valueOf(const Indicator& indicator, const QString& code)
+{
+    const QList<MunicipalityEntry>& municipalities = sampleMunicipalities();
+    const auto values = folderIndicators(kSampleFolder).values(indicator, municipalities);
+    for (qsizetype i = 0; i < municipalities.size(); ++i)
+        if (municipalities[i].code == code)
             return values[std::size_t(i)];
     return std::nullopt;
+}
+
+// The label and value place a person reads the indicator's number by.
+tab_cells::TabCell tabCellOf(const Indicator& indicator)
+{
+    const QString catalogueId = indicator.id.section(QLatin1Char(':'), 0, 0);
+    for (const tab_cells::TabCell& cell : tab_cells::kTabCells)
+        if (catalogueId == QLatin1String(cell.id))
+            return cell;
+    return {"", "", ""};
 }
 
 PanelTab tabOf(const Indicator& indicator)
@@ -48,15 +68,18 @@ const QHash<QString, QString> kHeadings = {
 std::optional<CellRef> shownCell(HeadlessPanels& panels, const Indicator& indicator)
 {
     const SheetModel& sheet = panels.sheet(tabOf(indicator));
+    const tab_cells::TabCell tabCell = tabCellOf(indicator);
+    const QString label = indicator.id.contains(QLatin1Char(':')) ? indicator.item : QString::fromUtf8(tabCell.label);
+    const QString place = QString::fromLatin1(tabCell.value);
     const bool headed = kHeadings.contains(indicator.fileName);
     bool inTable = !headed;
     for (const CellRef& cell : sheet.usedCells()) {
         if (headed && inTable && sheet.text(cell).startsWith("FUENTE:"))
             break;
         inTable = inTable || sheet.text(cell) == kHeadings.value(indicator.fileName);
-        if (inTable && sheet.text(cell) == indicator.label)
-            return indicator.place == ValuePlace::Below ? CellRef{cell.column, cell.row + 1}
-                                                        : CellRef{indicator.column, cell.row};
+        if (inTable && sheet.text(cell) == label)
+            return place == QLatin1String("abajo") ? CellRef{cell.column, cell.row + 1}
+                                                   : CellRef{place[0].unicode() - u'A', cell.row};
     }
     return std::nullopt;
 }
@@ -82,6 +105,7 @@ TEST(IndicatorCatalogue, HoldsTheFixedIdsOnceEachWithTitleUnitAndSource)
         EXPECT_FALSE(indicator.title.isEmpty() || indicator.unit.isEmpty() || indicator.source.isEmpty())
             << indicator.id.toStdString();
         EXPECT_NE(tableWriterFor(indicator.fileName), nullptr) << indicator.fileName.toStdString();
+        EXPECT_NE(QString::fromUtf8(tabCellOf(indicator).label), QString()) << indicator.id.toStdString();
     }
     for (const char* id : {"superficie_cultivada", "valor_agricola", "cabezas_ganado", "eventos_extremos", "ejecucion_riesgo"})
         EXPECT_TRUE(ids.contains(QString::fromLatin1(id))) << id;
@@ -89,8 +113,8 @@ TEST(IndicatorCatalogue, HoldsTheFixedIdsOnceEachWithTitleUnitAndSource)
 
 TEST(IndicatorValues, AreTheNumbersTheTabsShow)
 {
-    IndicatorReader reader(kSampleFolder);
-    ASSERT_EQ(reader.municipalities().size(), 337);
+    IndicatorSet& indicators = folderIndicators(kSampleFolder);
+    ASSERT_EQ(sampleMunicipalities().size(), 337);
     // Read off the sample data's tables for Sucre.
     const struct {
         const char* id;
@@ -101,19 +125,19 @@ TEST(IndicatorValues, AreTheNumbersTheTabsShow)
         {"superficie_cultivo:quinua", 0},                              {"superficie_cultivo:mani", 430},
     };
     for (const auto& c : sucre) {
-        const std::optional<Indicator> indicator = reader.find(QString::fromLatin1(c.id));
+        const std::optional<Indicator> indicator = indicators.find(QString::fromLatin1(c.id));
         ASSERT_TRUE(indicator) << c.id;
-        EXPECT_EQ(valueOf(reader, *indicator, "010101"), c.value) << c.id;
+        EXPECT_EQ(valueOf(*indicator, "010101"), c.value) << c.id;
     }
 
     // Every catalogue entry, for municipalities across the country, against the loaded tabs.
-    const QList<Indicator> catalogue = reader.catalogue();
+    const QList<Indicator> catalogue = indicators.indicators();
     ASSERT_GT(catalogue.size(), indicatorCatalogue().size()) << "the crops are listed";
     for (const char* code : {"010101", "020101", "051201", "070901", "090101", "020203"}) {
         HeadlessPanels panels(kSampleFolder, QString::fromLatin1(code), QStringLiteral("x"));
         PanelLoader(panels).runOrThrow();
         for (const Indicator& indicator : catalogue)
-            EXPECT_EQ(valueOf(reader, indicator, QString::fromLatin1(code)), shownInTab(panels, indicator))
+            EXPECT_EQ(valueOf(indicator, QString::fromLatin1(code)), shownInTab(panels, indicator))
                 << code << " " << indicator.id.toStdString();
     }
 }
@@ -122,7 +146,7 @@ TEST(IndicatorValues, AreTheNumbersTheTabsShow)
 // product its table does not list; only a municipality that the file has no table for has no value.
 TEST(IndicatorValues, AnItemTheTableDoesNotListIsZeroAndNoTableIsNoValue)
 {
-    IndicatorReader reader(kSampleFolder);
+    IndicatorSet& indicators = folderIndicators(kSampleFolder);
     const struct {
         const char* code;
         const char* id;
@@ -137,16 +161,15 @@ TEST(IndicatorValues, AnItemTheTableDoesNotListIsZeroAndNoTableIsNoValue)
         {"010101", "carne_ovinos", 75.2, "Sucre's mutton"},
     };
     for (const auto& c : cases) {
-        const std::optional<Indicator> indicator = reader.find(QString::fromLatin1(c.id));
+        const std::optional<Indicator> indicator = indicators.find(QString::fromLatin1(c.id));
         ASSERT_TRUE(indicator) << c.id;
-        EXPECT_EQ(valueOf(reader, *indicator, QString::fromLatin1(c.code)), c.value) << c.why;
+        EXPECT_EQ(valueOf(*indicator, QString::fromLatin1(c.code)), c.value) << c.why;
     }
 }
 
 TEST(IndicatorCells, NameTheIndicatorOfEveryCatalogueNumberInTheLoadedTabsAndOfNoOtherCell)
 {
-    IndicatorReader reader(kSampleFolder);
-    const QList<Indicator> catalogue = reader.catalogue();
+    const QList<Indicator> catalogue = folderIndicators(kSampleFolder).indicators();
     // Potosí's livestock tables repeat their labels one under the other.
     for (const char* code : {"010101", "050101", "070901"}) {
         HeadlessPanels panels(kSampleFolder, QString::fromLatin1(code), QStringLiteral("x"));
@@ -187,22 +210,24 @@ TEST(IndicatorValues, AreMissingWithoutARecordOrANumberAndFollowAChangedFile)
             .writeTo(agricultural);
     };
     write("s/d");
-    IndicatorReader reader(folder.path());
-    const Indicator area = *reader.find("superficie_cultivada");
+    IndicatorSet indicators;
+    indicators.addSource(std::make_unique<RecordFileSource>(folder.path()));
+    const QList<MunicipalityEntry> municipalities = readMunicipalityDirectory(folder.path());
+    const Indicator area = *indicators.find("superficie_cultivada");
     QStringList codes;
-    for (const MunicipalityEntry& entry : reader.municipalities())
+    for (const MunicipalityEntry& entry : municipalities)
         codes << entry.code;
     ASSERT_EQ(codes, QStringList({"020101", "050101", "050102", "080201"})) << "the lake has no code";
     using Values = std::vector<std::optional<double>>;
-    EXPECT_EQ(reader.values(area), (Values{std::nullopt, 250.0, std::nullopt, std::nullopt}))
+    EXPECT_EQ(indicators.values(area, municipalities), (Values{std::nullopt, 250.0, std::nullopt, std::nullopt}))
         << "\"s/d\" and an empty cell are no value; a municipality without its record has none";
-    EXPECT_EQ(reader.values(*reader.find("cabezas_ganado")), Values(4)) << "no file, no values";
+    EXPECT_EQ(indicators.values(*indicators.find("cabezas_ganado"), municipalities), Values(4)) << "no file, no values";
 
     // A rewrite of the same size is told by its time, which the file system keeps in clock ticks.
     QThread::msleep(30);
     write("1200.5");
-    EXPECT_EQ(reader.values(area), (Values{1200.5, 250.0, std::nullopt, std::nullopt}));
-    EXPECT_FALSE(reader.find("no_existe"));
+    EXPECT_EQ(indicators.values(area, municipalities), (Values{1200.5, 250.0, std::nullopt, std::nullopt}));
+    EXPECT_FALSE(indicators.find("no_existe"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "core/indicators/indicator_reader.h"
+#include "core/indicators/indicator_set.h"
 #include "core/indicators/thematic_map.h"
 #include "core/map/map_model.h"
 #include "core/map/map_setup.h"
@@ -102,18 +102,22 @@ TEST(ThematicMapLegend, NotesTheSampleDataOnlyForTheSampleFolder)
         {bare.path(), {"Fuente: Viceministerio de Defensa Civil, 2011"}},
     };
     for (const auto& c : cases) {
-        IndicatorReader reader(c.folder);
-        const std::optional<Indicator> indicator = reader.find(QStringLiteral("eventos_extremos"));
+        IndicatorSet& indicators = folderIndicators(c.folder);
+        const QList<MunicipalityEntry> municipalities = readMunicipalityDirectory(c.folder);
+        const std::optional<Indicator> indicator = indicators.find(QStringLiteral("eventos_extremos"));
         ASSERT_TRUE(indicator) << c.folder.toStdString();
-        const ThematicMap thematic = buildThematicMap(*indicator, reader.municipalities(), reader.values(*indicator),
-                                                      ClassMethod::Quantiles);
+        const ThematicMap thematic = buildThematicMap(*indicator, municipalities,
+                                                      indicators.values(*indicator, municipalities), ClassMethod::Quantiles);
         EXPECT_EQ(legendNotes(thematic), c.notes) << c.folder.toStdString();
     }
 
     // The note takes a line of the box.
-    IndicatorReader reader(QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER));
-    const Indicator indicator = *reader.find(QStringLiteral("eventos_extremos"));
-    ThematicMap thematic = buildThematicMap(indicator, reader.municipalities(), reader.values(indicator), ClassMethod::Quantiles);
+    const QString folder = QStringLiteral(RUVEL_SAMPLE_PROGRAM_FOLDER);
+    IndicatorSet& indicators = folderIndicators(folder);
+    const QList<MunicipalityEntry> municipalities = readMunicipalityDirectory(folder);
+    const Indicator indicator = *indicators.find(QStringLiteral("eventos_extremos"));
+    ThematicMap thematic = buildThematicMap(indicator, municipalities, indicators.values(indicator, municipalities),
+                                            ClassMethod::Quantiles);
     QImage image(600, 400, QImage::Format_RGB32);
     QPainter painter(&image);
     const qreal marked = drawLegend(painter, thematic, QPointF(10, 10)).height();

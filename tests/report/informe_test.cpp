@@ -2,6 +2,7 @@
 #include "tools/informe/progress_bar.h"
 #include "tests/report/workbook_reader.h"
 #include "tests/map/shapefile_fixture.h"
+#include "tests/sheets/record_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,29 @@ TEST(Informe, AllIsTheMunicipalitiesOfTheDataFoldersMap)
     EXPECT_EQ(QDir(out.path()).entryList({"*.xlsx"}, QDir::Files, QDir::Name),
               (QStringList{"020101 " + fixture::LaPazName + ".xlsx", "050101 Acentuado.xlsx",
                            "050102 " + fixture::QuotedName + ".xlsx", "080201 Riberalta.xlsx"}));
+}
+
+// A head-count file whose title record stops after the goats: the llamas' field is named, the goats' still read.
+TEST(Informe, AnIndicatorWhoseFieldTheFileLacksIsNamedAndFails)
+{
+    QTemporaryDir data;
+    QDir(data.path()).mkdir("bases");
+    const QDir bases(kDataFolder + "/bases");
+    for (const QString& file : bases.entryList(QDir::Files))
+        if (file != "ganado.verid")
+            ASSERT_TRUE(QFile::link(bases.filePath(file), data.filePath("bases/" + file)));
+    fixture::RecordFileBuilder()
+        .titles({"CLAVE DEL MUNICIPIO", "Bovinos", "Ovinos", "Porcinos", "Caprinos"})
+        .municipality("010101", {"10", "20", "30", "40"})
+        .writeTo(data.filePath("bases/ganado.verid"));
+
+    QTemporaryDir out;
+    const InformeRun lacking = informe({"--datos", data.path(), "--indicador", "cabezas_llamas", "--salida", out.filePath("r.xlsx")});
+    EXPECT_EQ(lacking.status, 1);
+    EXPECT_TRUE(lacking.errors.contains("bases/ganado.verid") && lacking.errors.contains(QString::fromUtf8("«llamas»")))
+        << lacking.errors.toStdString();
+    const InformeRun present = informe({"--datos", data.path(), "--indicador", "cabezas_caprinos", "--salida", out.filePath("r.xlsx")});
+    EXPECT_EQ(present.status, 0) << present.errors.toStdString();
 }
 
 TEST(Informe, IndicatorsListTheCatalogueAndWriteARankingAndAMap)

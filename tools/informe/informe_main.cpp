@@ -1,5 +1,5 @@
 // ruvel-informe: the municipal report workbooks, without a window.
-#include "core/indicators/indicator_reader.h"
+#include "core/indicators/indicator_set.h"
 #include "core/indicators/legend_place.h"
 #include "core/indicators/thematic_map.h"
 #include "core/map/map_model.h"
@@ -44,9 +44,9 @@ QString outputPath(const InformeOptions& options, const MunicipalityEntry& munic
                                                      : reportFileName(municipality));
 }
 
-void listIndicators(IndicatorReader& reader, FILE* out)
+void listIndicators(IndicatorSet& indicators, FILE* out)
 {
-    for (const Indicator& indicator : reader.catalogue())
+    for (const Indicator& indicator : indicators.indicators())
         std::fprintf(out, "%s\t%s\t%s\n", qPrintable(indicator.id), qPrintable(indicator.title), qPrintable(indicator.unit));
 }
 
@@ -84,24 +84,25 @@ void writeThematicMap(const InformeOptions& options, const ThematicMap& thematic
 int runIndicator(const InformeOptions& options)
 {
     try {
-        IndicatorReader reader(options.dataFolder);
+        const QList<MunicipalityEntry> municipalities = readMunicipalityDirectory(options.dataFolder);
+        IndicatorSet& indicators = folderIndicators(options.dataFolder);
         if (options.listIndicators) {
-            listIndicators(reader, stdout);
+            listIndicators(indicators, stdout);
             return 0;
         }
-        const std::optional<Indicator> indicator = reader.find(options.indicator);
+        const std::optional<Indicator> indicator = indicators.find(options.indicator);
         if (!indicator) {
             complain(QStringLiteral("indicador desconocido: %1; los indicadores son:").arg(options.indicator));
-            listIndicators(reader, stderr);
+            listIndicators(indicators, stderr);
             return 1;
         }
-        const auto& values = reader.values(*indicator);
+        const auto values = indicators.values(*indicator, municipalities);
         bool written = true;
         if (!options.output.isEmpty()) {
             try {
                 prepareFile(options.output);
                 writeRankingWorkbook(options.output, *indicator,
-                                     rankMunicipalities(*indicator, reader.municipalities(), values));
+                                     rankMunicipalities(*indicator, municipalities, values));
             } catch (const std::exception& error) {
                 complain(QString::fromUtf8(error.what()));
                 written = false;
@@ -109,7 +110,7 @@ int runIndicator(const InformeOptions& options)
         }
         if (!options.mapPath.isEmpty()) {
             try {
-                writeThematicMap(options, buildThematicMap(*indicator, reader.municipalities(), values, ClassMethod::Quantiles));
+                writeThematicMap(options, buildThematicMap(*indicator, municipalities, values, ClassMethod::Quantiles));
             } catch (const std::exception& error) {
                 complain(QString::fromUtf8(error.what()));
                 written = false;
