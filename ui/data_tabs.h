@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/report/ranking.h"
+#include "core/indicators/ranking.h"
 #include "core/session/panel_host.h"
 #include "core/sheets/tab_table.h"
 #include "ui/platform.h"

@@ -3,7 +3,7 @@
 
 #include "ui/sheet_grid.h"
 #include "core/report/municipal_report.h"
-#include "core/report/ranking.h"
+#include "core/report/ranking_workbook.h"
 #include "ui/ranking_page.h"
 #include "core/report/workbook_writer.h"
 #include "core/records/data_folder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/map/navigation.h"
-#include "core/report/ranking.h"
+#include "core/indicators/ranking.h"
 #include "ui/platform.h"
 
 #include <QString>

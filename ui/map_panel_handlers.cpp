@@ -3,8 +3,9 @@
 #include "ui/map_panel.h"
 
 #include "core/indicators/indicator_set.h"
+#include "core/indicators/national_picture.h"
 #include "core/indicators/thematic_map.h"
-#include "core/report/ranking.h"
+#include "core/report/ranking_workbook.h"
 #include "core/session/municipality_session.h"
 #include "ui/thematic_bar.h"
 #include "ui/browser_widget.h"
@@ -264,19 +265,15 @@ void MapPanel::applyChosenColouring()
         emit departmentsShown();
         return;
     }
-    IndicatorSet& set = indicators();
-    const std::optional<Indicator> indicator = set.find(id);
-    if (!indicator)
+    const std::optional<NationalPicture> picture = nationalPicture(indicators(), id, municipalities_, thematicBar->method());
+    if (!picture)
         return;
-    const auto values = set.values(*indicator, municipalities_);
-    const ThematicMap thematic = buildThematicMap(*indicator, municipalities_, values, thematicBar->method());
-    for (qsizetype i = 0; i < municipalities_.size(); ++i)
-        valueOfCode_.insert(municipalities_[i].code, values[std::size_t(i)]);
-    valueUnit_ = indicator->unit;
-    showThematicMap(mapView->model(), thematic);
-    mapView->setLegend(thematic);
+    valueOfCode_ = picture->valueOfCode;
+    valueUnit_ = picture->indicator.unit;
+    showThematicMap(mapView->model(), picture->map);
+    mapView->setLegend(picture->map);
     mapView->refresh();
-    emit indicatorShown(*indicator, rankMunicipalities(*indicator, municipalities_, values));
+    emit indicatorShown(picture->indicator, picture->ranking);
 }
 
 // Every button acts alike. Identify lasts one press: found or not, the map goes back to pan mode.

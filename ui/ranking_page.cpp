@@ -1,6 +1,7 @@
 #include "ui/ranking_page.h"
 
 #include "core/report/ranking_model.h"
+#include "core/report/ranking_workbook.h"
 #include "ui/widget_naming.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/report/ranking.h"
+#include "core/indicators/ranking.h"
 
 #include <QWidget>
 

@@ -1,11 +1,14 @@
 #include "core/indicators/indicator_catalogue.h"
 
 #include "core/records/record_schema.h"
+#include "core/sheets/tab_table.h"
 #include "core/text/text_folding.h"
 
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -26,6 +29,9 @@ Indicator parseLine(const QString& line)
     indicator.fileName = parts[4];
     indicator.field = parts[5];
     indicator.item = parts[6];
+    if (std::none_of(std::begin(kTabTable), std::end(kTabTable),
+                     [&](const TabEntry& entry) { return indicator.tab == QString::fromUtf8(entry.caption); }))
+        throw std::runtime_error("indicator catalogue: " + indicator.id.toStdString() + " names no tab of the window");
     if (!recordField(indicator.fileName, indicator.field))
         throw std::runtime_error("indicator catalogue: " + indicator.id.toStdString() + " reads no field of the record schema");
     indicator.source = parts[7];

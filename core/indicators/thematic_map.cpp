@@ -1,6 +1,7 @@
 #include "core/indicators/thematic_map.h"
 
 #include "core/map/layer_names.h"
+#include "core/sheets/tab_table.h"
 #include "core/map/map_model.h"
 #include "core/map/map_setup.h"
 #include "core/records/data_folder.h"
@@ -35,11 +36,12 @@ MapLayer& municipalitiesOf(MapModel& map)
 
 ColourRamp rampFor(const Indicator& indicator)
 {
-    if (indicator.tab == QStringLiteral("Producción Agrícola"))
+    const auto shownIn = [&](PanelTab tab) { return indicator.tab == QString::fromUtf8(tabEntry(tab).caption); };
+    if (shownIn(PanelTab::Agricultural))
         return ColourRamp::Greens;
-    if (indicator.tab == QStringLiteral("Producción Pecuaria"))
+    if (shownIn(PanelTab::Livestock))
         return ColourRamp::Oranges;
-    if (indicator.tab == QStringLiteral("Ejecución Presupuestaria"))
+    if (shownIn(PanelTab::Budget))
         return ColourRamp::Blues;
     return ColourRamp::YellowOrangeRed;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/indicators/indicator_catalogue.h"
-#include "core/report/ranking.h"
+#include "core/indicators/ranking.h"
 #include "core/text/number_text.h"
 
 #include <QAbstractTableModel>

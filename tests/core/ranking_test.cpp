@@ -1,4 +1,4 @@
-#include "core/report/ranking.h"
+#include "core/report/ranking_workbook.h"
 #include "core/report/ranking_model.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // ruvel-informe: the municipal report workbooks, without a window.
 #include "core/indicators/indicator_set.h"
+#include "core/indicators/national_picture.h"
 #include "core/indicators/legend_place.h"
 #include "core/indicators/thematic_map.h"
 #include "core/map/map_model.h"
@@ -8,7 +9,7 @@
 #include "core/report/municipal_profile.h"
 #include "core/report/municipal_report.h"
 #include "core/report/output_file.h"
-#include "core/report/ranking.h"
+#include "core/report/ranking_workbook.h"
 #include "core/text/number_text.h"
 #include "tools/informe/informe_options.h"
 #include "tools/informe/progress_bar.h"
@@ -90,19 +91,18 @@ int runIndicator(const InformeOptions& options)
             listIndicators(indicators, stdout);
             return 0;
         }
-        const std::optional<Indicator> indicator = indicators.find(options.indicator);
-        if (!indicator) {
+        const std::optional<NationalPicture> picture
+            = nationalPicture(indicators, options.indicator, municipalities, ClassMethod::Quantiles);
+        if (!picture) {
             complain(QStringLiteral("indicador desconocido: %1; los indicadores son:").arg(options.indicator));
             listIndicators(indicators, stderr);
             return 1;
         }
-        const auto values = indicators.values(*indicator, municipalities);
         bool written = true;
         if (!options.output.isEmpty()) {
             try {
                 prepareFile(options.output);
-                writeRankingWorkbook(options.output, *indicator,
-                                     rankMunicipalities(*indicator, municipalities, values));
+                writeRankingWorkbook(options.output, picture->indicator, picture->ranking);
             } catch (const std::exception& error) {
                 complain(QString::fromUtf8(error.what()));
                 written = false;
@@ -110,7 +110,7 @@ int runIndicator(const InformeOptions& options)
         }
         if (!options.mapPath.isEmpty()) {
             try {
-                writeThematicMap(options, buildThematicMap(*indicator, municipalities, values, ClassMethod::Quantiles));
+                writeThematicMap(options, picture->map);
             } catch (const std::exception& error) {
                 complain(QString::fromUtf8(error.what()));
                 written = false;
