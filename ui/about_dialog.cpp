@@ -85,12 +85,12 @@ TAcercade::TAcercade(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFont(dialogFont());
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setFixedSize(434, 481);
+    pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    pages->setFixedSize(434, 481);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
-    layout->addWidget(PageControl1);
+    layout->addWidget(pages);
     auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("Cerrar"));
     buttons->addButton(QStringLiteral("Cerrar"), QDialogButtonBox::RejectRole);
@@ -99,30 +99,30 @@ TAcercade::TAcercade(QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    TabSheet1 = new QWidget(PageControl1);
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    Image1 = logo(TabSheet1, "Image1", QStringLiteral("Korvan"));
-    Label5 = tagline(TabSheet1, "Label5");
-    Label2 = label(TabSheet1, "Label2", QString::fromUtf8(kKorvanCredits), QRect(88, 270, 279, 156));
-    Version = label(TabSheet1, "Version", QString::fromUtf8(kVersion).arg(QCoreApplication::applicationVersion()),
+    makerPage = new QWidget(pages);
+    makerPage->setObjectName(QStringLiteral("TabSheet1"));
+    makerLogo = logo(makerPage, "Image1", QStringLiteral("Korvan"));
+    makerSubtitle = tagline(makerPage, "Label5");
+    makerCredits = label(makerPage, "Label2", QString::fromUtf8(kKorvanCredits), QRect(88, 270, 279, 156));
+    versionLabel = label(makerPage, "Version", QString::fromUtf8(kVersion).arg(QCoreApplication::applicationVersion()),
                     QRect(24, 214, 386, 20));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Korvan"));
+    pages->addTab(makerPage, QStringLiteral("Korvan"));
 
-    TabSheet2 = new QWidget(PageControl1);
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    Image2 = logo(TabSheet2, "Image2", QStringLiteral("Velto"));
-    Label6 = tagline(TabSheet2, "Label6");
-    Label3 = label(TabSheet2, "Label3", QString::fromUtf8(kVeltoStatement), QRect(24, 200, 372, 26));
-    Label4 = label(TabSheet2, "Label4", QString::fromUtf8(kVeltoCredits), QRect(128, 270, 191, 78));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Velto"));
+    developerPage = new QWidget(pages);
+    developerPage->setObjectName(QStringLiteral("TabSheet2"));
+    developerLogo = logo(developerPage, "Image2", QStringLiteral("Velto"));
+    developerSubtitle = tagline(developerPage, "Label6");
+    developerStatement = label(developerPage, "Label3", QString::fromUtf8(kVeltoStatement), QRect(24, 200, 372, 26));
+    developerCredits = label(developerPage, "Label4", QString::fromUtf8(kVeltoCredits), QRect(128, 270, 191, 78));
+    pages->addTab(developerPage, QStringLiteral("Velto"));
 
-    TabSheet3 = new QWidget(PageControl1);
-    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    Label7 = label(TabSheet3, "Label7", QString::fromUtf8(kDataCredits), QRect(24, 24, 380, 400));
-    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label7->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    PageControl1->addTab(TabSheet3, QStringLiteral("Datos"));
-    PageControl1->setCurrentIndex(0);
+    dataPage = new QWidget(pages);
+    dataPage->setObjectName(QStringLiteral("TabSheet3"));
+    dataCredits = label(dataPage, "Label7", QString::fromUtf8(kDataCredits), QRect(24, 24, 380, 400));
+    dataCredits->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    dataCredits->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pages->addTab(dataPage, QStringLiteral("Datos"));
+    pages->setCurrentIndex(0);
 }
 
 void TAcercade::showModal()

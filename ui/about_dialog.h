@@ -15,17 +15,17 @@ public:
     // A fresh dialog at every opening, shown modally and destroyed on closing.
     static void showModal();
 
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;
-    QWidget* TabSheet2;
-    QWidget* TabSheet3;
-    QLabel* Image1;
-    QLabel* Image2;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Version;
+    QTabWidget* pages;
+    QWidget* makerPage;
+    QWidget* developerPage;
+    QWidget* dataPage;
+    QLabel* makerLogo;
+    QLabel* developerLogo;
+    QLabel* makerCredits;
+    QLabel* developerStatement;
+    QLabel* developerCredits;
+    QLabel* makerSubtitle;
+    QLabel* developerSubtitle;
+    QLabel* dataCredits;
+    QLabel* versionLabel;
 };

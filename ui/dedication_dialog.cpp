@@ -37,19 +37,19 @@ TDedicatoriaa::TDedicatoriaa(QWidget* parent) : QDialog(parent)
     setFont(font);
     setFixedSize(434, 289);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(artwork::dedicationPicture());
-    Image1->setGeometry(24, 16, 206, 250);
+    picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(artwork::dedicationPicture());
+    picture->setGeometry(24, 16, 206, 250);
 
-    Label3 = new QLabel(QString::fromUtf8(kText), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(256, 64, 153, 177);
-    Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label3->setWordWrap(true);
+    dedication = new QLabel(QString::fromUtf8(kText), this);
+    dedication->setObjectName(QStringLiteral("Label3"));
+    dedication->setGeometry(256, 64, 153, 177);
+    dedication->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    dedication->setWordWrap(true);
 
-    Bevel3 = rule(this, "Bevel3", 32);
-    Bevel1 = rule(this, "Bevel1", 232);
+    innerFrame = rule(this, "Bevel3", 32);
+    outerFrame = rule(this, "Bevel1", 232);
 }
 
 void TDedicatoriaa::showModal()

@@ -14,8 +14,8 @@ public:
     // A fresh dialog at every opening, shown modally and destroyed on closing.
     static void showModal();
 
-    QLabel* Image1;
-    QLabel* Label3;
-    QFrame* Bevel3;
-    QFrame* Bevel1;
+    QLabel* picture;
+    QLabel* dedication;
+    QFrame* innerFrame;
+    QFrame* outerFrame;
 };

@@ -154,7 +154,7 @@ void MainWindow::checkConnection()
     });
 }
 
-void MainWindow::FormKeyUp(int key, Qt::KeyboardModifiers modifiers)
+void MainWindow::handleKeyRelease(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::AltModifier))
         TDedicatoriaa::showModal();
@@ -180,5 +180,5 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus != this)
         return QMainWindow::keyReleaseEvent(event);
-    reportingErrors(this, [&] { FormKeyUp(event->key(), event->modifiers()); });
+    reportingErrors(this, [&] { handleKeyRelease(event->key(), event->modifiers()); });
 }

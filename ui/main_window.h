@@ -59,16 +59,16 @@ public:
     // Window handlers.
     void prepareStartPages();
     void showFirstTime();
-    void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    void handleKeyRelease(int key, Qt::KeyboardModifiers modifiers);
     void showAbout();
     // The search: the session looks the name up, both panels show what it found (main_window_selection.cpp).
     void searchSelectorText();
     // Ctrl+S: the visible data tabs of the current municipality as a workbook (main_window_report.cpp).
-    void SaveMunicipalReport();
+    void saveTables();
     // Ctrl+S on "Ranking nacional": the ranking of the chosen department (all when none) as a workbook.
-    void SaveRanking();
+    void saveRanking();
     // Ctrl+P: the municipal profile in a print preview, to print or to save as PDF (main_window_print.cpp).
-    void PrintMunicipalProfile();
+    void printProfile();
 
 signals:
     // A panel load has run to its end (or stopped at a failing step).

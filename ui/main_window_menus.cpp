@@ -49,10 +49,10 @@ void MainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Archivo"));
     addCommand(file, QStringLiteral("Guardar las tablas…"), "GuardarTablas", QKeySequence::Save,
-               [this] { SaveMunicipalReport(); });
+               [this] { saveTables(); });
     addCommand(file, QStringLiteral("Imprimir el perfil…"), "ImprimirPerfil", QKeySequence::Print,
-               [this] { PrintMunicipalProfile(); });
-    exportRanking_ = addCommand(file, QStringLiteral("Exportar el ranking…"), "ExportarRanking", {}, [this] { SaveRanking(); });
+               [this] { printProfile(); });
+    exportRanking_ = addCommand(file, QStringLiteral("Exportar el ranking…"), "ExportarRanking", {}, [this] { saveRanking(); });
     exportRanking_->setEnabled(false);
     file->addSeparator();
     addCommand(file, QStringLiteral("Salir"), "Salir", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });

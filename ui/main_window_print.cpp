@@ -22,7 +22,7 @@ MunicipalProfile& MainWindow::profile()
     return *profile_;
 }
 
-void MainWindow::PrintMunicipalProfile()
+void MainWindow::printProfile()
 {
     if (!session_->isShown())
         return statusBar()->showMessage(QString::fromUtf8(kNoMunicipality));

@@ -20,10 +20,10 @@ const char kNoTables[] = "El municipio «%1» no tiene tablas que guardar.";
 
 } // namespace
 
-void MainWindow::SaveMunicipalReport()
+void MainWindow::saveTables()
 {
     if (dataTabs_->isRankingCurrent())
-        return SaveRanking();
+        return saveRanking();
     if (!session_->isShown())
         return statusBar()->showMessage(QString::fromUtf8(kNoMunicipality));
     const QList<WorkbookSheet> sheets = reportSheets([this](PanelTab tab) -> const SheetModel* {
@@ -38,10 +38,10 @@ void MainWindow::SaveMunicipalReport()
     statusBar()->showMessage(QString::fromUtf8(kSaved).arg(QDir::toNativeSeparators(path)));
 }
 
-void MainWindow::SaveRanking()
+void MainWindow::saveRanking()
 {
     const RankingPage& page = *dataTabs_->rankingPage;
-    const QString department = page.RankingDepartamento->currentData().toString();
+    const QString department = page.departmentFilter->currentData().toString();
     const QString path = platform_.askSavePath(this, rankingFileName(page.indicator(), department));
     if (path.isEmpty())
         return;

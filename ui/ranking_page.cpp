@@ -26,47 +26,47 @@ RankingPage::RankingPage(QWidget* parent) : QWidget(parent)
     filter_ = new RankingFilter(this);
     filter_->setSourceModel(model_);
 
-    RankingTitulo = named(new QLabel(this), "RankingTitulo");
-    RankingTitulo->setWordWrap(true);
-    RankingTitulo->setTextFormat(Qt::PlainText);
-    QFont titleFont = RankingTitulo->font();
+    titleLabel = named(new QLabel(this), "RankingTitulo");
+    titleLabel->setWordWrap(true);
+    titleLabel->setTextFormat(Qt::PlainText);
+    QFont titleFont = titleLabel->font();
     titleFont.setBold(true);
-    RankingTitulo->setFont(titleFont);
-    RankingDepartamento = named(new QComboBox(this), "RankingDepartamento");
-    RankingDepartamento->addItem(QString::fromUtf8(kAllDepartments), QString());
+    titleLabel->setFont(titleFont);
+    departmentFilter = named(new QComboBox(this), "RankingDepartamento");
+    departmentFilter->addItem(QString::fromUtf8(kAllDepartments), QString());
     for (const char* department : kDepartments)
-        RankingDepartamento->addItem(QString::fromUtf8(department), QString::fromUtf8(department));
-    RankingBuscar = named(new QLineEdit(this), "RankingBuscar");
-    RankingBuscar->setPlaceholderText(QStringLiteral("Buscar municipio…"));
-    RankingBuscar->setClearButtonEnabled(true);
+        departmentFilter->addItem(QString::fromUtf8(department), QString::fromUtf8(department));
+    nameFilter = named(new QLineEdit(this), "RankingBuscar");
+    nameFilter->setPlaceholderText(QStringLiteral("Buscar municipio…"));
+    nameFilter->setClearButtonEnabled(true);
 
-    RankingTabla = named(new QTableView(this), "RankingTabla");
-    RankingTabla->setModel(filter_);
-    RankingTabla->setSortingEnabled(true);
-    RankingTabla->sortByColumn(RankingModel::Position, Qt::AscendingOrder);
-    RankingTabla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    RankingTabla->setSelectionMode(QAbstractItemView::SingleSelection);
-    RankingTabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    RankingTabla->setAlternatingRowColors(true);
-    RankingTabla->verticalHeader()->hide();
-    RankingTabla->verticalHeader()->setDefaultSectionSize(RankingTabla->fontMetrics().height() + 6);
-    RankingTabla->horizontalHeader()->setStretchLastSection(true);
-    RankingTabla->setToolTip(QStringLiteral("Haga clic en un municipio para elegirlo"));
+    table = named(new QTableView(this), "RankingTabla");
+    table->setModel(filter_);
+    table->setSortingEnabled(true);
+    table->sortByColumn(RankingModel::Position, Qt::AscendingOrder);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setToolTip(QStringLiteral("Haga clic en un municipio para elegirlo"));
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Departamento:"), this));
-    bar->addWidget(RankingDepartamento);
+    bar->addWidget(departmentFilter);
     bar->addSpacing(12);
-    bar->addWidget(RankingBuscar, 1);
+    bar->addWidget(nameFilter, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RankingTitulo);
+    layout->addWidget(titleLabel);
     layout->addLayout(bar);
-    layout->addWidget(RankingTabla, 1);
+    layout->addWidget(table, 1);
 
-    connect(RankingDepartamento, &QComboBox::currentIndexChanged, this,
-            [this] { filter_->setDepartment(RankingDepartamento->currentData().toString()); });
-    connect(RankingBuscar, &QLineEdit::textChanged, filter_, &RankingFilter::setSearchText);
-    connect(RankingTabla, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    connect(departmentFilter, &QComboBox::currentIndexChanged, this,
+            [this] { filter_->setDepartment(departmentFilter->currentData().toString()); });
+    connect(nameFilter, &QLineEdit::textChanged, filter_, &RankingFilter::setSearchText);
+    connect(table, &QTableView::clicked, this, [this](const QModelIndex& index) {
         const QModelIndex source = filter_->mapToSource(index);
         if (source.isValid())
             emit municipalityChosen(model_->rows()[source.row()].municipality.code);
@@ -79,8 +79,8 @@ void RankingPage::setRanking(const Indicator& indicator, const QList<RankingRow>
     QString title = indicator.title;
     if (!indicator.unit.isEmpty())
         title += QStringLiteral(" (%1)").arg(indicator.unit);
-    RankingTitulo->setText(title + QStringLiteral("\nFuente: ") + indicator.source);
-    RankingTabla->resizeColumnsToContents();
+    titleLabel->setText(title + QStringLiteral("\nFuente: ") + indicator.source);
+    table->resizeColumnsToContents();
 }
 
 const Indicator& RankingPage::indicator() const
@@ -98,5 +98,5 @@ QList<RankingRow> RankingPage::rowsToSave() const
 
 QString RankingPage::filterText() const
 {
-    return rankingFilterText(filter_->department(), RankingBuscar->text());
+    return rankingFilterText(filter_->department(), nameFilter->text());
 }

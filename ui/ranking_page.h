@@ -18,10 +18,10 @@ class RankingPage : public QWidget {
 public:
     explicit RankingPage(QWidget* parent);
 
-    QLabel* RankingTitulo = nullptr;
-    QComboBox* RankingDepartamento = nullptr;
-    QLineEdit* RankingBuscar = nullptr;
-    QTableView* RankingTabla = nullptr;
+    QLabel* titleLabel = nullptr;
+    QComboBox* departmentFilter = nullptr;
+    QLineEdit* nameFilter = nullptr;
+    QTableView* table = nullptr;
 
     void setRanking(const Indicator& indicator, const QList<RankingRow>& rows);
     const Indicator& indicator() const;

@@ -13,20 +13,20 @@ TPresentar::TPresentar(QWidget* parent)
     setWindowTitle(QStringLiteral("Presentar"));
     setCursor(Qt::WaitCursor);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(artwork::splashPicture());
-    Image1->setGeometry(0, 0, 680, 476);
+    picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(artwork::splashPicture());
+    picture->setGeometry(0, 0, 680, 476);
     setFixedSize(680, 476);
 
-    Label1 = new QLabel(QStringLiteral("VERSIÓN 1.0 MINISTERIAL"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(466, 192, 115, 13);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    versionLabel = new QLabel(QStringLiteral("VERSIÓN 1.0 MINISTERIAL"), this);
+    versionLabel->setObjectName(QStringLiteral("Label1"));
+    versionLabel->setGeometry(466, 192, 115, 13);
+    versionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont font(QStringLiteral("Calibri"));
     font.setPixelSize(11);
-    Label1->setFont(font);
-    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    versionLabel->setFont(font);
+    versionLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

@@ -10,6 +10,6 @@ class TPresentar : public QWidget {
 public:
     explicit TPresentar(QWidget* parent = nullptr);
 
-    QLabel* Image1;
-    QLabel* Label1;
+    QLabel* picture;
+    QLabel* versionLabel;
 };

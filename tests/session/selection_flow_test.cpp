@@ -599,16 +599,16 @@ TEST_F(SelectionFlow, TheRankingFollowsTheColoursAndLeadsBackToTheOrdinarySelect
 
     // The ranking: every municipality, by department and by typed name, sortable.
     ASSERT_TRUE(window().isTabSheetVisible(tabs.rankingTab));
-    QAbstractItemModel& shown = *ranking.RankingTabla->model();
+    QAbstractItemModel& shown = *ranking.table->model();
     EXPECT_EQ(shown.rowCount(), 337);
     EXPECT_EQ(shown.index(0, 0).data().toInt(), 1);
-    ranking.RankingDepartamento->setCurrentIndex(ranking.RankingDepartamento->findText(QStringLiteral("Potosí")));
+    ranking.departmentFilter->setCurrentIndex(ranking.departmentFilter->findText(QStringLiteral("Potosí")));
     const int inPotosi = shown.rowCount();
     EXPECT_GT(inPotosi, 30);
     EXPECT_LT(inPotosi, 337);
     for (int row = 0; row < inPotosi; ++row)
         EXPECT_EQ(shown.index(row, 2).data().toString(), QStringLiteral("Potosí"));
-    QTest::keyClicks(ranking.RankingBuscar, QStringLiteral("tomave"));
+    QTest::keyClicks(ranking.nameFilter, QStringLiteral("tomave"));
     ASSERT_EQ(shown.rowCount(), 1);
     EXPECT_EQ(shown.index(0, 1).data().toString(), QStringLiteral("Tomave"));
 
@@ -623,17 +623,17 @@ TEST_F(SelectionFlow, TheRankingFollowsTheColoursAndLeadsBackToTheOrdinarySelect
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.read(2), "PK");
     EXPECT_EQ(ranking.filterText(), QString::fromUtf8("Departamento: Potosí; Municipios cuyo nombre contiene «tomave»"));
-    ranking.RankingBuscar->clear();
-    ranking.RankingTabla->sortByColumn(RankingModel::Position, Qt::DescendingOrder);
+    ranking.nameFilter->clear();
+    ranking.table->sortByColumn(RankingModel::Position, Qt::DescendingOrder);
     const QList<RankingRow> reversed = ranking.rowsToSave();
     ASSERT_EQ(reversed.size(), inPotosi);
     EXPECT_EQ(reversed.first().municipality.name, shown.index(0, 1).data().toString()) << "the order shown";
-    ranking.RankingTabla->sortByColumn(RankingModel::Position, Qt::AscendingOrder);
-    QTest::keyClicks(ranking.RankingBuscar, QStringLiteral("tomave"));
+    ranking.table->sortByColumn(RankingModel::Position, Qt::AscendingOrder);
+    QTest::keyClicks(ranking.nameFilter, QStringLiteral("tomave"));
 
     // A row's click is the ordinary selection, and the ranking stays in front.
-    QTest::mouseClick(ranking.RankingTabla->viewport(), Qt::LeftButton, {},
-                      ranking.RankingTabla->visualRect(shown.index(0, 1)).center());
+    QTest::mouseClick(ranking.table->viewport(), Qt::LeftButton, {},
+                      ranking.table->visualRect(shown.index(0, 1)).center());
     ASSERT_TRUE(waitForTitle(QStringLiteral("Tomave")));
     EXPECT_EQ(window().currentMunicipalityCode(), window().session().lastFound()->code);
     EXPECT_EQ(window().mapPanel()->municipalitySelector->currentText(), QStringLiteral("Tomave"));

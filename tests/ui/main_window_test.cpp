@@ -400,12 +400,12 @@ TEST(AboutDialog, OpensOnItsFirstTabEveryTime)
 {
     for (int opening = 0; opening < 2; ++opening) {
         TAcercade dialog;
-        EXPECT_EQ(dialog.PageControl1->currentIndex(), 0);
-        EXPECT_EQ(dialog.PageControl1->tabText(0), "Korvan");
-        EXPECT_EQ(dialog.PageControl1->tabText(1), "Velto");
-        EXPECT_EQ(dialog.PageControl1->tabText(2), "Datos");
-        EXPECT_EQ(dialog.PageControl1->size(), QSize(434, 481));
-        dialog.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(dialog.pages->currentIndex(), 0);
+        EXPECT_EQ(dialog.pages->tabText(0), "Korvan");
+        EXPECT_EQ(dialog.pages->tabText(1), "Velto");
+        EXPECT_EQ(dialog.pages->tabText(2), "Datos");
+        EXPECT_EQ(dialog.pages->size(), QSize(434, 481));
+        dialog.pages->setCurrentIndex(1);
     }
     auto window = makeWindow();
     ModalWatcher watcher;
@@ -417,8 +417,8 @@ TEST(AboutDialog, ShowsTheVersionAWholeSubtitleAndCloses)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
     TAcercade dialog;
-    EXPECT_EQ(dialog.Version->text(), QString::fromUtf8("Ruvel, versión 1.2.3"));
-    for (QLabel* subtitle : {dialog.Label5, dialog.Label6})
+    EXPECT_EQ(dialog.versionLabel->text(), QString::fromUtf8("Ruvel, versión 1.2.3"));
+    for (QLabel* subtitle : {dialog.makerSubtitle, dialog.developerSubtitle})
         EXPECT_LE(subtitle->fontMetrics().horizontalAdvance(subtitle->text()), subtitle->contentsRect().width());
     dialog.show();
     const QList<QAbstractButton*> buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("Cerrar"))->buttons();
@@ -431,7 +431,7 @@ TEST(AboutDialog, ShowsTheVersionAWholeSubtitleAndCloses)
 TEST(AboutDialog, CreditsTheBundledMapData)
 {
     TAcercade dialog;
-    const QString credits = dialog.Label7->text();
+    const QString credits = dialog.dataCredits->text();
     for (const char* credit : {"Lab TecnoSocial (2026). Unidades territoriales del nivel municipal de Bolivia 2024 "
                                "(CPV-2024). https://lab-tecnosocial.github.io/municipios-bolivia-2024/",
                                "CC BY 4.0", "SDSN Bolivia (2025)", "Ministerio de Autonomías (2015)", "GeoBolivia",
