@@ -7,6 +7,7 @@ namespace {
 
 using namespace table_layout;
 
+const char kFileName[] = "agricola.verid"; // whose schema names the fields below
 const int kCategoryFill = 14;
 
 const int kColumnWidths[] = {15, 130, 140, 110, 90, 130};
@@ -17,27 +18,27 @@ const Cell kTitleRow[] = {
 };
 
 const Cell kHeaderRow[] = {
-    {0, 1, 1, titleField(0), {.bold = true, .fill = 42}},
-    {0, 2, 2, titleField(1), {.bold = true, .fill = 42, .alignment = kRightAligned}},
-    {0, 3, 3, titleField(2), {.bold = true, .fill = 42, .alignment = kRightAligned}},
-    {0, 4, 4, titleField(3), {.bold = true, .fill = 42, .alignment = kRightAligned}},
-    {0, 5, 5, titleField(4), {.bold = true, .fill = 42, .alignment = kRightAligned}},
+    {0, 1, 1, titleField("cultivo"), {.bold = true, .fill = 42}},
+    {0, 2, 2, titleField("superficie"), {.bold = true, .fill = 42, .alignment = kRightAligned}},
+    {0, 3, 3, titleField("rendimiento"), {.bold = true, .fill = 42, .alignment = kRightAligned}},
+    {0, 4, 4, titleField("produccion"), {.bold = true, .fill = 42, .alignment = kRightAligned}},
+    {0, 5, 5, titleField("valor"), {.bold = true, .fill = 42, .alignment = kRightAligned}},
 };
 
 const Cell kTotalsRow[] = {
     {0, 1, 1, text("TOTALES"), {.bold = true}},
-    {0, 2, 2, field(1), {.bold = true, .numberFormat = NumberFormat::WholeNumber}},
-    {0, 3, 3, field(2), {.bold = true, .numberFormat = NumberFormat::TwoDecimals}},
-    {0, 4, 4, field(3), {.bold = true, .numberFormat = NumberFormat::WholeNumber}},
-    {0, 5, 5, field(4), {.bold = true, .numberFormat = NumberFormat::TwoDecimals}},
+    {0, 2, 2, field("superficie"), {.bold = true, .numberFormat = NumberFormat::WholeNumber}},
+    {0, 3, 3, field("rendimiento"), {.bold = true, .numberFormat = NumberFormat::TwoDecimals}},
+    {0, 4, 4, field("produccion"), {.bold = true, .numberFormat = NumberFormat::WholeNumber}},
+    {0, 5, 5, field("valor"), {.bold = true, .numberFormat = NumberFormat::TwoDecimals}},
 };
 
 const Cell kItemRow[] = {
-    {0, 1, 1, field(0), {}},
-    {0, 2, 2, field(1), {.numberFormat = NumberFormat::WholeNumber}},
-    {0, 3, 3, field(2), {.numberFormat = NumberFormat::TwoDecimals}},
-    {0, 4, 4, field(3), {.numberFormat = NumberFormat::WholeNumber}},
-    {0, 5, 5, field(4), {.numberFormat = NumberFormat::TwoDecimals}},
+    {0, 1, 1, field("cultivo"), {}},
+    {0, 2, 2, field("superficie"), {.numberFormat = NumberFormat::WholeNumber}},
+    {0, 3, 3, field("rendimiento"), {.numberFormat = NumberFormat::TwoDecimals}},
+    {0, 4, 4, field("produccion"), {.numberFormat = NumberFormat::WholeNumber}},
+    {0, 5, 5, field("valor"), {.numberFormat = NumberFormat::TwoDecimals}},
 };
 
 const Cell kSourceRow[] = {
@@ -58,11 +59,11 @@ void writeAgriculturalTable(TableContext& context)
     setRowHeights(sheet, kRowHeights);
 
     const Record titles = context.file.read(1);
-    write(sheet, context.row++, kHeaderRow, {.titles = &titles});
+    const QString fileName = QString::fromLatin1(kFileName);
+    write(sheet, context.row++, kHeaderRow, {.titles = &titles, .fileName = fileName});
     sheet.setFrozen(context.row, 2);
     // The totals are the file's own, not sums of the rows below.
     const Record totals = context.file.read(context.municipalityRecord);
-    const QString fileName = recordFileName(context);
     write(sheet, context.row++, kTotalsRow, {.record = &totals, .fileName = fileName});
 
     for (const ItemRecord& item : context.file.ReadItemRecords(context.municipalityRecord))

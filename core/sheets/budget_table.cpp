@@ -58,6 +58,6 @@ const int kSourceRow = 14;
 void writeBudgetTable(TableContext& context)
 {
     const int titleRow = context.row;
-    writeSizedRecordTable(context, {kColumnWidths, kRowHeights, kLayout, kSourceRow});
+    writeSizedRecordTable(context, {kColumnWidths, kRowHeights, kLayout, kSourceRow, "ejecucion.verid"});
     context.sheet.setFrozen(titleRow + 2, 0);
 }

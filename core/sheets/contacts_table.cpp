@@ -40,6 +40,6 @@ const int kSourceRow = 4;
 void writeContactsTable(TableContext& context)
 {
     const int titleRow = context.row;
-    writeSizedRecordTable(context, {kColumnWidths, kRowHeights, kLayout, kSourceRow});
+    writeSizedRecordTable(context, {kColumnWidths, kRowHeights, kLayout, kSourceRow, "alcaldes.verid"});
     context.sheet.setFrozen(titleRow + 3, 2);
 }

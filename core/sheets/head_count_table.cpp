@@ -46,7 +46,7 @@ const CellRef kTotalCell{3, 1}; // from the plan's first row
 void writeHeadCountTable(TableContext& context)
 {
     const int titleRow = context.row;
-    writeSizedRecordTable(context, {kColumnWidths, kRowHeights, kLayout, kSourceRow});
+    writeSizedRecordTable(context, {kColumnWidths, kRowHeights, kLayout, kSourceRow, "ganado.verid"});
     context.sheet.noteDataField({kTotalCell.column, titleRow + kTotalCell.row}, {QStringLiteral("total_cabezas"), {}});
     context.sheet.recalculate();
     context.sheet.setFrozen(titleRow + 1, 2);

@@ -110,7 +110,7 @@ std::vector<Cell> planOf(const LineTable& table)
 // Writes the table from the counter's row; returns the source line's row.
 int writeLineTable(TableContext& context, const LineTable& table)
 {
-    writeRecordTable(context, planOf(table));
+    writeRecordTable(context, planOf(table), recordFileName(context));
     return context.row + int(table.lines.size()) + 1;
 }
 

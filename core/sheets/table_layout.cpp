@@ -103,20 +103,20 @@ QString recordFileName(const TableContext& context)
     return QFileInfo(context.file.path()).fileName();
 }
 
-void writeRecordTable(TableContext& context, std::span<const Cell> plan)
+void writeRecordTable(TableContext& context, std::span<const Cell> plan, const QString& fileName)
 {
     const Record titles = context.file.read(1);
     const Record values = context.file.read(context.municipalityRecord);
     write(context.sheet, context.row, plan,
           {.titles = &titles, .record = &values, .municipalityName = context.municipalityName,
-           .fileName = recordFileName(context)});
+           .fileName = fileName});
 }
 
 void writeSizedRecordTable(TableContext& context, const SizedRecordTable& table)
 {
     setColumnWidths(context.sheet, table.columnWidths);
     setRowHeights(context.sheet, table.rowHeights);
-    writeRecordTable(context, table.layout);
+    writeRecordTable(context, table.layout, QString::fromLatin1(table.fileName));
     context.row += table.sourceRow;
 }
 

@@ -61,15 +61,16 @@ struct Sources {
     bool itemRecord = false;
 };
 
-// The record file a table's context reads, by its name in bases/.
+// The name of the file a table's context reads; for a file in bases/, its name in the schema.
 QString recordFileName(const TableContext& context);
 
 // Writes the plan with its row 0 at firstRow. A fill given here goes to every
 // cell of the plan, as category rows have it.
 void write(SheetModel& sheet, int firstRow, std::span<const Cell> plan, const Sources& sources, int fill = -1);
 
-// Writes a plan that shows the title record and the municipality record, from the counter's row.
-void writeRecordTable(TableContext& context, std::span<const Cell> plan);
+// Writes a plan that shows the title record and the municipality record, from the counter's row;
+// fileName is the record file's name in the schema, which names the plan's fields.
+void writeRecordTable(TableContext& context, std::span<const Cell> plan, const QString& fileName);
 
 void setColumnWidths(SheetModel& sheet, std::span<const int> widthsFromColumn0);
 
@@ -85,6 +86,9 @@ struct SizedRecordTable {
     std::span<const RowHeight> rowHeights;
     std::span<const Cell> layout;
     int sourceRow; // the plan's last row; the counter is left there
+    // The record file in the schema: a writer reads its fields by the schema of its own file,
+    // whatever the path it was handed.
+    const char* fileName;
 };
 void writeSizedRecordTable(TableContext& context, const SizedRecordTable& table);
 

@@ -193,3 +193,27 @@ TEST_F(PanelLoaderTest, StartsEachTabInRowOne)
 }
 
 } // namespace
+
+// A writer reads its fields by its own file's schema, whatever the path of the file it is handed
+// (a copy, a test's or a fuzzer's scratch file): no writer may fail on the name alone.
+TEST(TableWriters, WriteFromAFileOfAnyName)
+{
+    ProgramFolder folder;
+    const QString path = folder.file("copia sin nombre conocido.verid");
+    RecordFileBuilder()
+        .titles({"t", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n"})
+        .record({"MUNICIPIO 010101", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"})
+        .writeTo(path);
+    RecordFile file(path);
+    const std::optional<int> record = file.FindMunicipalityRecord(QStringLiteral("010101"));
+    ASSERT_TRUE(record);
+    for (const TableStep& step : tableSteps()) {
+        SCOPED_TRACE(step.fileName);
+        SheetModel sheet;
+        int row = 1;
+        const QString name = QStringLiteral("Sucre");
+        TableContext context{sheet, file, *record, name, row};
+        EXPECT_NO_THROW(step.write(context));
+        EXPECT_FALSE(sheet.usedCells().isEmpty());
+    }
+}
