@@ -1,6 +1,6 @@
 // "Gestión del Riesgo Agropecuario": extreme climatic events, emergency
 // decrees and vulnerability indicators, one under the other. Each table is a
-// heading, lines of a label (title field k) and a value (municipality field k),
+// heading, lines of a field's title and its value for the municipality,
 // and a source line.
 #include "core/sheets/table_layout.h"
 #include "core/sheets/table_step.h"
@@ -18,12 +18,14 @@ const CellStyle kHeadingStyle{.bold = true, .fill = 14, .alignment = kCentred, .
 const CellStyle kSourceStyle{.bold = true, .fill = 21, .alignment = kLeftAligned, .edges = kLeft | kTop | kBottom};
 
 struct Line {
+    const char* field; // shown beside its title
     bool bold;
     CellStyle value;
     const char* unit; // column 4, or nothing
 };
 
 struct LineTable {
+    const char* fileName; // whose schema names the lines' fields
     const char* heading;
     std::span<const Line> lines;
     const char* source;
@@ -37,48 +39,50 @@ const Cell kEventsTitleRows[] = {
 };
 
 const Line kEventLines[] = {
-    {false, {}, nullptr}, {false, {}, nullptr}, {false, {}, nullptr},
-    {false, {}, nullptr}, {false, {}, nullptr}, {true, {.bold = true}, nullptr},
+    {"sequias", false, {}, nullptr},        {"heladas", false, {}, nullptr},
+    {"granizadas", false, {}, nullptr},     {"inundaciones", false, {}, nullptr},
+    {"deslizamientos", false, {}, nullptr}, {"total_eventos", true, {.bold = true}, nullptr},
 };
 
 const CellStyle kDecreeValue{.alignment = kRightAligned};
 const Line kDecreeLines[] = {
-    {false, kDecreeValue, nullptr}, {false, kDecreeValue, nullptr}, {false, kDecreeValue, nullptr},
-    {false, kDecreeValue, nullptr}, {false, kDecreeValue, nullptr}, {false, kDecreeValue, nullptr},
-    {false, kDecreeValue, nullptr}, {false, kDecreeValue, nullptr},
+    {"decreto_2006", false, kDecreeValue, nullptr},   {"decreto_2007", false, kDecreeValue, nullptr},
+    {"decreto_2008", false, kDecreeValue, nullptr},   {"decreto_2009", false, kDecreeValue, nullptr},
+    {"decreto_2010", false, kDecreeValue, nullptr},   {"total_decretos", false, kDecreeValue, nullptr},
+    {"familias_afectadas", false, kDecreeValue, nullptr}, {"evento_principal", false, kDecreeValue, nullptr},
 };
 
 const CellStyle kTwoDecimals{.numberFormat = NumberFormat::TwoDecimals};
 const CellStyle kWholeNumber{.numberFormat = NumberFormat::WholeNumber};
 const Line kIndicatorLines[] = {
-    {false, kTwoDecimals, "%"},  // 1
-    {false, kTwoDecimals, "%"},  // 2
-    {false, kTwoDecimals, "%"},  // 3
-    {false, kTwoDecimals, "%"},  // 4
-    {false, kTwoDecimals, "%"},  // 5
-    {false, kTwoDecimals, "%"},  // 6
-    {false, kTwoDecimals, nullptr}, // 7
-    {false, kTwoDecimals, nullptr}, // 8
-    {false, kTwoDecimals, nullptr}, // 9
-    {false, kTwoDecimals, nullptr}, // 10
-    {false, kTwoDecimals, nullptr}, // 11
-    {false, kTwoDecimals, nullptr}, // 12
-    {false, kTwoDecimals, nullptr}, // 13
-    {false, kTwoDecimals, nullptr}, // 14
-    {false, kTwoDecimals, nullptr}, // 15
-    {false, kWholeNumber, nullptr}, // 16
-    {false, kWholeNumber, nullptr}, // 17
-    {false, kTwoDecimals, "Bs"}, // 18
-    {false, {.alignment = kRightAligned}, nullptr}, // 19
+    {"pobreza", false, kTwoDecimals, "%"},
+    {"sin_agua", false, kTwoDecimals, "%"},
+    {"sin_electricidad", false, kTwoDecimals, "%"},
+    {"ocupados_agricultura", false, kTwoDecimals, "%"},
+    {"superficie_riego", false, kTwoDecimals, "%"},
+    {"superficie_erosion", false, kTwoDecimals, "%"},
+    {"amenaza_sequia", false, kTwoDecimals, nullptr},
+    {"amenaza_helada", false, kTwoDecimals, nullptr},
+    {"amenaza_inundacion", false, kTwoDecimals, nullptr},
+    {"amenaza_granizada", false, kTwoDecimals, nullptr},
+    {"vulnerabilidad_social", false, kTwoDecimals, nullptr},
+    {"vulnerabilidad_productiva", false, kTwoDecimals, nullptr},
+    {"capacidad_respuesta", false, kTwoDecimals, nullptr},
+    {"riesgo_agropecuario", false, kTwoDecimals, nullptr},
+    {"densidad_poblacion", false, kTwoDecimals, nullptr},
+    {"poblacion", false, kWholeNumber, nullptr},
+    {"unidades_productivas", false, kWholeNumber, nullptr},
+    {"perdidas_eventos", false, kTwoDecimals, "Bs"},
+    {"nivel_riesgo", false, {.alignment = kRightAligned}, nullptr},
 };
 
-const LineTable kEvents{
+const LineTable kEvents{"eventos.verid",
     "SERIE HISTÓRICA, NÚMERO DE EVENTOS CLIMÁTICOS EXTREMOS REGISTRADOS DESDE EL 2002 AL 2010",
     kEventLines, "FUENTE:  Viceministerio de Defensa Civil, 2011", false};
-const LineTable kDecrees{
+const LineTable kDecrees{"emergencia.verid",
     "SERIE HISTÓRICA, DECRETOS SUPREMOS DE EMERGENCIAS Y DESASTRES QUE INVOLUCRAN AL MUNICIPIO DESDE EL 2006 AL 2010",
     kDecreeLines, "FUENTE:  Korvan, Velto, 2011", false};
-const LineTable kIndicators{"INDICADORES DE VULNERABILIDAD", kIndicatorLines,
+const LineTable kIndicators{"indicadoresriesgo.verid", "INDICADORES DE VULNERABILIDAD", kIndicatorLines,
                             "FUENTE:  Instituto Nacional de Estadística de Bolivia, 2011", true};
 
 // The table's plan, its heading in row 0 and its source line last.
@@ -92,9 +96,8 @@ std::vector<Cell> planOf(const LineTable& table)
     };
     int row = 1;
     for (const Line& line : table.lines) {
-        const int k = row;
-        plan.push_back({row, 1, 2, titleField(k), {.bold = line.bold, .alignment = kRightAligned}});
-        plan.push_back({row, 3, 3, field(k), line.value});
+        plan.push_back({row, 1, 2, titleField(line.field), {.bold = line.bold, .alignment = kRightAligned}});
+        plan.push_back({row, 3, 3, field(line.field), line.value});
         if (line.unit)
             plan.push_back({row, 4, 4, text(line.unit), {}});
         ++row;
@@ -110,7 +113,7 @@ std::vector<Cell> planOf(const LineTable& table)
 // Writes the table from the counter's row; returns the source line's row.
 int writeLineTable(TableContext& context, const LineTable& table)
 {
-    writeRecordTable(context, planOf(table), recordFileName(context));
+    writeRecordTable(context, planOf(table), QString::fromLatin1(table.fileName));
     return context.row + int(table.lines.size()) + 1;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/records/record_schema.h"
 
-#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -13,11 +12,10 @@ const char kTitlePrefix[] = "Municipio ";
 
 int fieldIndex(const Content& content, const Sources& sources)
 {
-    if (!content.fieldId)
-        return content.field;
-    const RecordField* field = recordField(sources.fileName, QString::fromLatin1(content.fieldId));
+    const RecordField* field
+        = content.fieldId ? recordField(sources.fileName, QString::fromLatin1(content.fieldId)) : nullptr;
     if (!field || field->isSum())
-        throw std::logic_error(std::string("plan con un campo sin lugar en el registro: ") + content.fieldId);
+        throw std::logic_error(std::string("plan con un campo sin lugar en el registro: ") + (content.fieldId ? content.fieldId : "?"));
     return field->index;
 }
 
@@ -96,11 +94,6 @@ void setRowHeights(SheetModel& sheet, std::span<const RowHeight> heights)
 {
     for (const RowHeight& height : heights)
         sheet.setRowHeight(height.row, height.pixels);
-}
-
-QString recordFileName(const TableContext& context)
-{
-    return QFileInfo(context.file.path()).fileName();
 }
 
 void writeRecordTable(TableContext& context, std::span<const Cell> plan, const QString& fileName)

@@ -14,24 +14,20 @@ enum class Source { None, Text, Formula, TitleField, Field, MunicipalityTitle };
 
 struct Content {
     Source source = Source::None;
-    int field = 0;
-    const char* text = nullptr; // UTF-8
-    const char* fieldId = nullptr; // the record schema's, in place of the index
+    const char* text = nullptr;    // UTF-8
+    const char* fieldId = nullptr; // the record schema's
 };
 
 constexpr Content none() { return {}; }
-constexpr Content text(const char* utf8) { return {Source::Text, 0, utf8}; }
+constexpr Content text(const char* utf8) { return {Source::Text, utf8}; }
 // One of the program's formulas, "=" included; no other content becomes one.
-constexpr Content formula(const char* utf8) { return {Source::Formula, 0, utf8}; }
-// A field of the title record.
-constexpr Content titleField(int k) { return {Source::TitleField, k, nullptr}; }
-// A field of the record the rows show: the municipality's, or an item's.
-constexpr Content field(int k) { return {Source::Field, k, nullptr}; }
-// The same by the field's id in the record schema, for the file the sources name.
-constexpr Content titleField(const char* id) { return {Source::TitleField, -1, nullptr, id}; }
-constexpr Content field(const char* id) { return {Source::Field, -1, nullptr, id}; }
+constexpr Content formula(const char* utf8) { return {Source::Formula, utf8}; }
+// A field's title, from the title record, and its value in the record the rows show (the
+// municipality's, or an item's), by the field's id in the record schema of the file the sources name.
+constexpr Content titleField(const char* id) { return {Source::TitleField, nullptr, id}; }
+constexpr Content field(const char* id) { return {Source::Field, nullptr, id}; }
 // "Municipio " and the municipality's name.
-constexpr Content municipalityTitle() { return {Source::MunicipalityTitle, 0, nullptr}; }
+constexpr Content municipalityTitle() { return {Source::MunicipalityTitle}; }
 
 inline constexpr unsigned kLeft = 1u << int(Edge::Left);
 inline constexpr unsigned kTop = 1u << int(Edge::Top);
@@ -61,8 +57,6 @@ struct Sources {
     bool itemRecord = false;
 };
 
-// The name of the file a table's context reads; for a file in bases/, its name in the schema.
-QString recordFileName(const TableContext& context);
 
 // Writes the plan with its row 0 at firstRow. A fill given here goes to every
 // cell of the plan, as category rows have it.
