@@ -160,10 +160,11 @@ void RecordFile::visitItemRecords(const QList<int>& municipalityRecords,
 {
     if (municipalityRecords.isEmpty())
         return;
-    const auto [first, last] = std::minmax_element(municipalityRecords.begin(), municipalityRecords.end());
+    const auto bounds = std::minmax_element(municipalityRecords.begin(), municipalityRecords.end());
+    const int last = *bounds.second;
     const QSet<int> starts(municipalityRecords.begin(), municipalityRecords.end());
     int owner = -1;
-    visitRecords(*first, [&](int n, QByteArrayView record) {
+    visitRecords(*bounds.first, [&](int n, QByteArrayView record) {
         if (starts.contains(n)) {
             owner = n;
             return true;
@@ -171,7 +172,7 @@ void RecordFile::visitItemRecords(const QList<int>& municipalityRecords,
         const QByteArrayView key = field(record, 0);
         if (key.contains(QByteArrayView(kBlockStart))) {
             owner = -1;
-            return n < *last;
+            return n < last;
         }
         if (owner >= 0)
             visit(owner, record, !key.contains(QByteArrayView(kSubItemMark)));
