@@ -241,7 +241,9 @@ void MapPanel::showPointerReadout(int x, int y)
 IndicatorSet& MapPanel::indicators()
 {
     if (!indicators_) {
-        municipalities_ = readMunicipalityDirectory(programFolder_);
+        // The map's own layer, already read, rather than the data folder's file again.
+        const MapLayer& layer = mapView->model().layers().item(QString::fromLatin1(layer_names::Municipalities));
+        municipalities_ = layer.dataset() ? municipalityEntries(*layer.dataset()) : QList<MunicipalityEntry>();
         indicators_ = &folderIndicators(programFolder_);
     }
     return *indicators_;

@@ -2,9 +2,9 @@
 
 #include "core/records/record_schema.h"
 #include "core/sheets/tab_table.h"
+#include "core/text/resource_table.h"
 #include "core/text/text_folding.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -16,11 +16,8 @@ namespace {
 const char kCatalogue[] = ":/indicators/indicadores.csv";
 const int kColumns = 10;
 
-Indicator parseLine(const QString& line)
+Indicator parseLine(const QStringList& parts)
 {
-    const QStringList parts = line.split(QLatin1Char(';'));
-    if (parts.size() != kColumns)
-        throw std::runtime_error("indicator catalogue: a line without ten fields: " + line.toStdString());
     Indicator indicator;
     indicator.id = parts[0];
     indicator.title = parts[1];
@@ -45,13 +42,9 @@ Indicator parseLine(const QString& line)
 
 QList<Indicator> readCatalogue()
 {
-    QFile file(QString::fromLatin1(kCatalogue));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw std::runtime_error("indicator catalogue missing from the program");
     QList<Indicator> catalogue;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < lines.size(); ++i) // the first line names the fields
-        catalogue.append(parseLine(lines[i]));
+    for (const QStringList& parts : readResourceTable(QString::fromLatin1(kCatalogue), kColumns))
+        catalogue.append(parseLine(parts));
     return catalogue;
 }
 

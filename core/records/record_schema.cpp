@@ -1,8 +1,7 @@
 #include "core/records/record_schema.h"
 
 #include "core/records/record_file.h"
-
-#include <QFile>
+#include "core/text/resource_table.h"
 
 namespace {
 
@@ -11,15 +10,8 @@ const int kColumns = 6;
 
 QList<RecordField> readSchema()
 {
-    QFile file(QString::fromLatin1(kSchema));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw std::runtime_error("record schema missing from the program");
     QList<RecordField> schema;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (qsizetype i = 1; i < lines.size(); ++i) { // the first line names the columns
-        const QStringList parts = lines[i].split(QLatin1Char(';'));
-        if (parts.size() != kColumns)
-            throw std::runtime_error("record schema: a line without six fields: " + lines[i].toStdString());
+    for (const QStringList& parts : readResourceTable(QString::fromLatin1(kSchema), kColumns)) {
         RecordField field{parts[0], parts[1], -1, {}, parts[3], parts[4], parts[5]};
         bool number = false;
         field.index = parts[2].toInt(&number);
